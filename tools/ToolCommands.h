@@ -1,0 +1,8 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Each command takes the words after its own name and returns the process exit code.
+using ToolArgs = std::vector<std::string>;
+
+int runContentCommand(const ToolArgs& args);

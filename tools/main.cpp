@@ -1,0 +1,36 @@
+#include "tools/ToolCommands.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct ToolCommand {
+    const char* name;
+    int (*run)(const ToolArgs&);
+    const char* usage;
+};
+
+const ToolCommand kCommands[] = {
+    {"content", runContentCommand, "content check [DIR]   check that every name the game uses exists in the content pack"},
+};
+
+void printUsage() {
+    std::fprintf(stderr, "usage: zellrun-tool COMMAND ...\n");
+    for (const ToolCommand& c : kCommands) std::fprintf(stderr, "  %s\n", c.usage);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        printUsage();
+        return 2;
+    }
+    for (const ToolCommand& c : kCommands) {
+        if (std::strcmp(argv[1], c.name) == 0) return c.run(ToolArgs(argv + 2, argv + argc));
+    }
+    std::fprintf(stderr, "zellrun-tool: unknown command '%s'\n", argv[1]);
+    printUsage();
+    return 2;
+}
