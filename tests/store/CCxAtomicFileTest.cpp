@@ -1,0 +1,83 @@
+#include "ccx/CCxAtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace {
+
+using testsupport::readFile;
+using testsupport::TempDir;
+
+size_t filesIn(const std::string& folder) {
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++n;
+    return n;
+}
+
+TEST(CCxAtomicFile, WritesANewFileAndReplacesAnOldOne) {
+    TempDir dir;
+    const std::string path = dir.file("save.xml");
+    ASSERT_TRUE(ccx::writeFileAtomically(path, "first", 5));
+    EXPECT_EQ(readFile(path), "first");
+    ASSERT_TRUE(ccx::writeFileAtomically(path, "second, longer", 14));
+    EXPECT_EQ(readFile(path), "second, longer");
+    ASSERT_TRUE(ccx::writeFileAtomically(path, "", 0));
+    EXPECT_EQ(readFile(path), "");
+    EXPECT_EQ(filesIn(dir.path()), 1u);
+}
+
+TEST(CCxAtomicFile, AReplacedFileKeepsItsPermissions) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const std::string path = dir.file("save.xml");
+    ASSERT_TRUE(ccx::writeFileAtomically(path, "new", 3));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(ccx::writeFileAtomically(path, "newer", 5));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(CCxAtomicFile, AFailedWriteReturnsFalseAndLeavesNoTemporaryFile) {
+    TempDir dir;
+    EXPECT_FALSE(ccx::writeFileAtomically(dir.file("no-such-folder/save.xml"), "x", 1));
+    EXPECT_FALSE(ccx::writeFileAtomically("", "x", 1));
+    EXPECT_FALSE(ccx::writeFileAtomically(dir.path(), "x", 1));  // a folder name
+    EXPECT_FALSE(ccx::writeFileAtomically(dir.file("save.xml"), nullptr, 1));
+    EXPECT_EQ(filesIn(dir.path()), 0u);
+
+    std::filesystem::create_directory(dir.file("taken"));
+    EXPECT_FALSE(ccx::writeFileAtomically(dir.file("taken"), "x", 1));  // cannot rename over a folder
+    EXPECT_EQ(filesIn(dir.path()), 1u);
+}
+
+TEST(CCxAtomicFile, AShortWriteKeepsTheOldFile) {
+    TempDir dir;
+    const std::string path = dir.write("save.xml", "old contents");
+    // In a child process, limit the size of files it may write so that the write stops part-way.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit = {64, 64};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const std::string big(4096, 'n');
+        _exit(ccx::writeFileAtomically(path, big.data(), big.size()) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write should have failed";
+    EXPECT_EQ(readFile(path), "old contents");
+    EXPECT_EQ(filesIn(dir.path()), 1u);
+}
+
+}  // namespace
