@@ -19,34 +19,34 @@ void Action::stop() {
 void Action::update(float) {}
 
 bool ActionInterval::initWithDuration(float d) {
-    m_duration = d;
+    m_duration = std::max(0.0f, d);
     m_elapsed = 0;
-    m_firstTick = true;
+    m_started = false;
     return true;
 }
 
 bool ActionInterval::isDone() const {
-    return m_elapsed >= m_duration && !m_firstTick;
+    return m_started && hasReached(m_elapsed, m_duration);
 }
 
 void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     m_elapsed = 0;
-    m_firstTick = true;
+    m_started = false;
 }
 
 void ActionInterval::step(float dt) {
-    if (m_firstTick) {
-        m_firstTick = false;
-        m_elapsed = 0;
-    }
+    m_started = true;
     m_elapsed += dt;
-    const float t = m_duration > 0 ? std::min(1.0f, m_elapsed / m_duration) : 1.0f;
-    update(m_elapsed >= m_duration ? 1.0f : t);
+    if (isDone()) {
+        updateFraction(1);
+    } else {
+        updateFraction(std::clamp(m_elapsed / m_duration, 0.0, 1.0));
+    }
 }
 
-float ActionInterval::getSurplus() const {
-    return m_elapsed > m_duration ? m_elapsed - m_duration : 0;
+void ActionInterval::updateFraction(double t) {
+    update(static_cast<float>(t));
 }
 
 void ActionInstant::startWithTarget(Node* target) {
@@ -55,12 +55,12 @@ void ActionInstant::startWithTarget(Node* target) {
 }
 
 void ActionInstant::step(float) {
+    if (m_done) return;
+    m_done = true;
     update(1);
 }
 
 void ActionInstant::update(float) {
-    if (m_done) return;
-    m_done = true;
     execute();
 }
 

@@ -11,14 +11,17 @@ class Action : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
 
-    // A fresh deep copy, not started.
+    // A fresh deep copy, not started, autoreleased like the result of create().
     virtual Action* clone() const = 0;
     virtual bool isDone() const;
     virtual void startWithTarget(Node* target);
+    // Ends the action; afterwards getTarget() is null. Composites check that after every call into
+    // a sub-action, because a callback may stop them (for example by removing the node with cleanup).
     virtual void stop();
     // Advances by dt seconds.
     virtual void step(float dt) = 0;
-    // Applies the action at time t in [0, 1].
+    // Applies the action at time t in [0, 1]. Interval actions are pure functions of t from the values
+    // captured at start, so t may move backwards (under easing).
     virtual void update(float t);
 
     Node* getTarget() const { return m_target; }
@@ -36,16 +39,29 @@ protected:
 class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return m_duration; }
-    void setDuration(float d) { m_duration = d; }
     FiniteTimeAction* clone() const override = 0;
 
 protected:
     float m_duration = 0;
 };
 
-// An action that runs over its duration. step() accumulates elapsed time; the action completes on the
-// first step where the elapsed time reaches its duration and then applies exactly update(1).
-// Composite actions hand the surplus of a finished sub-action to the next one.
+// Slack allowed when an elapsed time is compared with a point in time: dt and durations are floats
+// (1/60 is not exact), and without it a 0.5 s delay could end a frame late. Relative to the point,
+// at most kMaxTimeTolerance seconds.
+constexpr double kTimeTolerance = 1e-6;
+constexpr double kMaxTimeTolerance = 1e-5;
+
+// True once `elapsed` has reached `point`, within the tolerance.
+inline bool hasReached(double elapsed, double point) {
+    const double slack = point * kTimeTolerance;
+    return elapsed >= point - (slack < kMaxTimeTolerance ? slack : kMaxTimeTolerance);
+}
+
+// An action that runs over its duration. step() accumulates elapsed time (in double precision, so
+// long actions keep frame accuracy) and applies the fraction elapsed / duration. The action completes
+// on the first step where the elapsed time reaches its duration and then applies exactly update(1);
+// a zero duration completes on the first step. Composites drive their sub-actions through update(t)
+// alone, so surplus time is carried by the composite's own clock.
 class ActionInterval : public FiniteTimeAction {
 public:
     bool initWithDuration(float d);
@@ -54,23 +70,27 @@ public:
     bool isDone() const override;
     void startWithTarget(Node* target) override;
     void step(float dt) override;
-    float getElapsed() const { return m_elapsed; }
-    // Time by which the last step overshot the duration (0 while running).
-    float getSurplus() const;
 
 protected:
-    float m_elapsed = 0;
-    bool m_firstTick = true;
+    // Receives the fraction computed by step() in double precision. The default hands it to
+    // update(float); composites override it to keep the precision over long durations.
+    virtual void updateFraction(double t);
+
+private:
+    double m_elapsed = 0;
+    bool m_started = false;  // true after the first step
 };
 
-// An action that takes effect at once, on its first step.
+// An action that takes effect at once, on its first step (never inside runAction). Subclasses
+// override execute(), or update(t) itself. Composites call update(1) exactly once per pass.
 class ActionInstant : public FiniteTimeAction {
 public:
     ActionInstant* clone() const override = 0;
     bool isDone() const override { return m_done; }
     void startWithTarget(Node* target) override;
+    // The first step after a start applies update(1); later steps do nothing.
     void step(float dt) override;
-    // The instant's effect. Runs once per start.
+    // Runs execute().
     void update(float t) override;
     virtual void execute() {}
 

@@ -10,6 +10,7 @@ class Renderer;
 class Scene;
 class Scheduler;
 class TextureCache;
+class TransitionScene;
 
 // Owns the main loop and the engine services. One frame (mainLoop) runs, in order: queued input;
 // the scheduler step (actions, then per-frame updates by priority, then timers); a requested scene
@@ -44,15 +45,22 @@ public:
     Scene* getRunningScene() const { return m_runningScene; }
 
     void mainLoop(float dt);
-    // Ends the running scene and frees every engine service; used at exit and between tests.
+    // After a lost GL context: the renderer rebuilds its programs and textures, then the custom event
+    // "event_renderer_recreated" is dispatched.
+    void recreateRenderer();
+    // Ends the running scene, drains the autorelease pool and replaces every engine service with a
+    // fresh one; forgets the view and restores the animation defaults. Used between tests.
     void reset();
 
 private:
     Director();
     ~Director();
     void createServices();
-    void destroyServices();
+    // Step 3 of the frame: ends a finished (or replaced) transition, then applies a requested switch.
     void setNextScene();
+    void finishTransition(TransitionScene* transition);
+    // Exits, cleans up and releases a scene that stops being the running one.
+    static void endScene(Scene* scene);
 
     Scheduler* m_scheduler = nullptr;
     ActionManager* m_actionManager = nullptr;

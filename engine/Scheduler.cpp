@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Action.h"  // hasReached
+
 namespace engine {
 
 void Scheduler::insertUpdate(UpdateEntry entry) {
@@ -106,8 +108,8 @@ void Scheduler::update(float dt) {
         if (t.removed || t.fresh || isTargetPaused(t.target)) continue;
         t.elapsed += dt;
         const float due = t.delay > 0 ? t.delay : t.interval;
-        if (t.elapsed < due) continue;
-        const float elapsed = t.elapsed;
+        if (!hasReached(t.elapsed, due)) continue;
+        const float elapsed = static_cast<float>(t.elapsed);
         const bool last = t.repeat == 0;
         if (last) {
             t.removed = true;

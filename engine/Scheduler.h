@@ -57,7 +57,7 @@ private:
         float interval;
         unsigned repeat;  // remaining repeats after the first firing
         float delay;
-        float elapsed = 0;
+        double elapsed = 0;  // double: a 20 s timer at 1/60 s must not fire a frame late
         bool removed = false;
         bool fresh = false;  // (re)scheduled during the current step: waits for the next one
     };

@@ -6,3 +6,4 @@
 using ToolArgs = std::vector<std::string>;
 
 int runContentCommand(const ToolArgs& args);
+int runSaveCommand(const ToolArgs& args);

@@ -13,6 +13,7 @@ struct ToolCommand {
 
 const ToolCommand kCommands[] = {
     {"content", runContentCommand, "content check [DIR]   check that every name the game uses exists in the content pack"},
+    {"save", runSaveCommand, "save dump|verify FILE  print a save file's progress as JSON, or check that it loads"},
 };
 
 void printUsage() {

@@ -1,0 +1,48 @@
+#include "content/gen/Surface.h"
+
+#include <cstdint>
+
+namespace contentgen {
+
+Surface::Surface(int width, int height)
+    : m_width(width),
+      m_height(height),
+      m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      m_cr(cairo_create(m_surface)) {}
+
+Surface::~Surface() {
+    cairo_destroy(m_cr);
+    cairo_surface_destroy(m_surface);
+}
+
+void Surface::blendMask(const unsigned char* mask, int maskWidth, int maskHeight, int pitch, int x, int y,
+                        Rgb colour) {
+    cairo_surface_flush(m_surface);
+    unsigned char* data = cairo_image_surface_get_data(m_surface);
+    const int stride = cairo_image_surface_get_stride(m_surface);
+    for (int row = 0; row < maskHeight; ++row) {
+        const int py = y + row;
+        if (py < 0 || py >= m_height) continue;
+        auto* line = reinterpret_cast<uint32_t*>(data + py * stride);
+        for (int col = 0; col < maskWidth; ++col) {
+            const int px = x + col;
+            const unsigned cover = mask[row * pitch + col];
+            if (px < 0 || px >= m_width || cover == 0) continue;
+            // Premultiplied "over": result = source * cover + destination * (1 - cover).
+            const double a = cover / 255.0;
+            const uint32_t d = line[px];
+            auto channel = [&](int shift, double source) {
+                const double dest = ((d >> shift) & 0xff) / 255.0;
+                return static_cast<uint32_t>((source * a + dest * (1.0 - a)) * 255.0 + 0.5) << shift;
+            };
+            line[px] = channel(24, 1.0) | channel(16, colour.r) | channel(8, colour.g) | channel(0, colour.b);
+        }
+    }
+    cairo_surface_mark_dirty(m_surface);
+}
+
+bool Surface::writePng(const std::string& path) const {
+    return cairo_surface_write_to_png(m_surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace contentgen

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include <cairo.h>
+
+namespace contentgen {
+
+struct Rgb {
+    double r, g, b;  // 0..1
+};
+
+// A transparent ARGB page to draw on with Cairo, written out as a PNG.
+class Surface {
+public:
+    Surface(int width, int height);
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    cairo_t* cr() const { return m_cr; }
+
+    // Lays colour over the page through a coverage mask (one byte per pixel, rows of `pitch` bytes)
+    // whose top-left corner goes to (x, y); parts outside the page are dropped.
+    void blendMask(const unsigned char* mask, int maskWidth, int maskHeight, int pitch, int x, int y, Rgb colour);
+
+    bool writePng(const std::string& path) const;
+
+private:
+    int m_width;
+    int m_height;
+    cairo_surface_t* m_surface;
+    cairo_t* m_cr;
+};
+
+}  // namespace contentgen

@@ -1,0 +1,23 @@
+#include "content/pack/PngSize.h"
+
+#include <cstring>
+#include <fstream>
+
+namespace content {
+
+bool readPngSize(const std::string& path, int& width, int& height) {
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char head[24];  // signature, IHDR length and type, width, height
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    if (std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    auto bigEndian = [&](int at) {
+        return static_cast<int>((unsigned(head[at]) << 24) | (unsigned(head[at + 1]) << 16) |
+                                (unsigned(head[at + 2]) << 8) | unsigned(head[at + 3]));
+    };
+    width = bigEndian(16);
+    height = bigEndian(20);
+    return true;
+}
+
+}  // namespace content

@@ -1,0 +1,225 @@
+#include "engine/ParticleSystemQuad.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Random.h"
+#include "engine/RenderCommands.h"
+#include "engine/Renderer.h"
+#include "engine/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+float vary(float base, float variance) {
+    return base + variance * randomMinus1To1();
+}
+
+float clamp01(float v) {
+    return std::min(1.0f, std::max(0.0f, v));
+}
+
+Color4F varyColor(const Color4F& base, const Color4F& variance) {
+    return Color4F(clamp01(vary(base.r, variance.r)), clamp01(vary(base.g, variance.g)),
+                   clamp01(vary(base.b, variance.b)), clamp01(vary(base.a, variance.a)));
+}
+
+uint8_t toByte(float channel) {
+    return static_cast<uint8_t>(std::lround(clamp01(channel) * 255.0f));
+}
+
+// Emission counts owed particles in doubles; this slack absorbs the rounding of dt sums so that a
+// burst at rate = total / duration still emits its last particle before its duration runs out.
+constexpr double kEmitSlack = 1e-6;
+
+}  // namespace
+
+ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int totalParticles) {
+    auto* system = new ParticleSystemQuad();
+    if (!system->initWithTotalParticles(totalParticles)) {
+        delete system;
+        return nullptr;
+    }
+    system->autorelease();
+    return system;
+}
+
+ParticleSystemQuad::~ParticleSystemQuad() {
+    safeRelease(m_texture);
+}
+
+bool ParticleSystemQuad::initWithTotalParticles(int totalParticles) {
+    if (totalParticles < 0 || !Node::init()) return false;
+    m_totalParticles = totalParticles;
+    m_particles.reserve(static_cast<size_t>(totalParticles));
+    return true;
+}
+
+void ParticleSystemQuad::setTotalParticles(int totalParticles) {
+    m_totalParticles = std::max(0, totalParticles);
+    if (m_particles.size() > static_cast<size_t>(m_totalParticles)) {
+        m_particles.resize(static_cast<size_t>(m_totalParticles));
+    }
+}
+
+void ParticleSystemQuad::setTexture(Texture2D* texture) {
+    assignRetained(m_texture, texture);
+}
+
+void ParticleSystemQuad::stopSystem() {
+    m_active = false;
+}
+
+void ParticleSystemQuad::resetSystem() {
+    m_active = true;
+    m_elapsed = 0;
+    m_emitCounter = 0;
+    m_particles.clear();
+}
+
+void ParticleSystemQuad::update(float dt) {
+    if (m_active) {
+        const size_t capacity = static_cast<size_t>(m_totalParticles);
+        if (m_emissionRate > 0) {
+            if (m_particles.size() < capacity) m_emitCounter += static_cast<double>(dt) * m_emissionRate;
+            while (m_particles.size() < capacity && m_emitCounter + kEmitSlack >= 1.0) {
+                emitParticle();
+                m_emitCounter -= 1.0;
+            }
+        }
+        m_elapsed += dt;
+        if (m_duration != DURATION_INFINITY && m_elapsed > m_duration) stopSystem();
+    }
+
+    // Age and move; a dead particle's slot takes the last one (order does not matter for drawing).
+    for (size_t i = 0; i < m_particles.size();) {
+        Particle& p = m_particles[i];
+        p.timeToLive -= dt;
+        if (p.timeToLive > 0) {
+            moveParticle(p, dt);
+            ++i;
+        } else {
+            p = m_particles.back();
+            m_particles.pop_back();
+        }
+    }
+
+    if (m_autoRemoveOnFinish && !m_active && m_particles.empty() && getParent()) {
+        // May free this system: nothing touches a member after it.
+        removeFromParentAndCleanup(true);
+    }
+}
+
+void ParticleSystemQuad::emitParticle() {
+    Particle p;
+    p.timeToLive = std::max(0.0f, vary(m_life, m_lifeVar));
+    const float ttl = p.timeToLive;
+    // Per-second rates over the life; a particle without life dies in this update anyway.
+    auto perSecond = [ttl](float delta) { return ttl > 0 ? delta / ttl : 0.0f; };
+
+    p.origin = convertToWorldSpace(Vec2::ZERO);
+    p.offset = Vec2(m_posVar.x * randomMinus1To1(), m_posVar.y * randomMinus1To1());
+
+    const Color4F start = varyColor(m_startColor, m_startColorVar);
+    const Color4F end = varyColor(m_endColor, m_endColorVar);
+    p.color = start;
+    p.deltaColor = Color4F(perSecond(end.r - start.r), perSecond(end.g - start.g), perSecond(end.b - start.b),
+                           perSecond(end.a - start.a));
+
+    const float startSize = std::max(0.0f, vary(m_startSize, m_startSizeVar));
+    p.size = startSize;
+    if (m_endSize != START_SIZE_EQUAL_TO_END_SIZE) {
+        const float endSize = std::max(0.0f, vary(m_endSize, m_endSizeVar));
+        p.deltaSize = perSecond(endSize - startSize);
+    }
+
+    const float startSpin = vary(m_startSpin, m_startSpinVar);
+    const float endSpin = vary(m_endSpin, m_endSpinVar);
+    p.rotation = startSpin;
+    p.deltaRotation = perSecond(endSpin - startSpin);
+
+    const float angle = degreesToRadians(vary(m_angle, m_angleVar));
+    if (m_mode == Mode::Gravity) {
+        const float speed = vary(m_speed, m_speedVar);
+        p.direction = Vec2(std::cos(angle), std::sin(angle)) * speed;
+        p.radialAccel = vary(m_radialAccel, m_radialAccelVar);
+        p.tangentialAccel = vary(m_tangentialAccel, m_tangentialAccelVar);
+    } else {
+        const float startRadius = vary(m_startRadius, m_startRadiusVar);
+        const float endRadius =
+            m_endRadius == START_RADIUS_EQUAL_TO_END_RADIUS ? startRadius : vary(m_endRadius, m_endRadiusVar);
+        p.radius = startRadius;
+        p.deltaRadius = perSecond(endRadius - startRadius);
+        p.angle = angle;
+        p.radiansPerSecond = degreesToRadians(vary(m_rotatePerSecond, m_rotatePerSecondVar));
+    }
+    m_particles.push_back(p);
+}
+
+void ParticleSystemQuad::moveParticle(Particle& p, float dt) const {
+    if (m_mode == Mode::Gravity) {
+        Vec2 radial;
+        const float distance = p.offset.length();
+        if (distance > 0) radial = p.offset / distance;
+        const Vec2 tangential(-radial.y, radial.x);
+        const Vec2 accel = radial * p.radialAccel + tangential * p.tangentialAccel + m_gravity;
+        p.direction += accel * dt;
+        p.offset += p.direction * dt;
+    } else {
+        p.angle += p.radiansPerSecond * dt;
+        p.radius += p.deltaRadius * dt;
+        p.offset = Vec2(-std::cos(p.angle) * p.radius, -std::sin(p.angle) * p.radius);
+    }
+    p.color.r += p.deltaColor.r * dt;
+    p.color.g += p.deltaColor.g * dt;
+    p.color.b += p.deltaColor.b * dt;
+    p.color.a += p.deltaColor.a * dt;
+    p.size = std::max(0.0f, p.size + p.deltaSize * dt);
+    p.rotation += p.deltaRotation * dt;
+}
+
+void ParticleSystemQuad::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void ParticleSystemQuad::onExit() {
+    unscheduleUpdate();
+    Node::onExit();
+}
+
+void ParticleSystemQuad::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
+    if (m_particles.empty()) return;
+    // Particles live in world space; the quads are built in node space so the visit transform applies.
+    const Mat4 worldToNode = getWorldToNodeTransform();
+    m_quads.resize(m_particles.size());
+    for (size_t i = 0; i < m_particles.size(); ++i) {
+        const Particle& p = m_particles[i];
+        const Vec2 c = worldToNode.transformPoint(p.worldPosition());
+        const float h = p.size * 0.5f;
+        // Clockwise rotation of the corner offsets (y up).
+        const float r = degreesToRadians(p.rotation);
+        const float cr = std::cos(r);
+        const float sr = std::sin(r);
+        auto corner = [&](float x, float y) {
+            return Vec3{c.x + x * cr + y * sr, c.y - x * sr + y * cr, 0};
+        };
+        const Color4B color(toByte(p.color.r), toByte(p.color.g), toByte(p.color.b), toByte(p.color.a));
+        V3F_C4B_T2F_Quad& q = m_quads[i];
+        q.tl = {corner(-h, h), color, {0, 0}};
+        q.bl = {corner(-h, -h), color, {0, 1}};
+        q.tr = {corner(h, h), color, {1, 0}};
+        q.br = {corner(h, -h), color, {1, 1}};
+    }
+    QuadCommand command;
+    command.globalZ = getGlobalZOrder();
+    command.texture = m_texture;
+    command.blend = m_blendAdditive ? BlendFunc::ADDITIVE : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    command.quads = m_quads.data();
+    command.quadCount = m_quads.size();
+    command.transform = transform;
+    renderer->addCommand(command);
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+#include <string>
+
+#include "engine/Node.h"
+#include "engine/RenderTypes.h"
+
+namespace engine {
+
+class SpriteFrame;
+class Texture2D;
+
+// A textured quad. The texture rectangle is in texture pixels (origin at the top-left of the page);
+// the content size is the frame's original size, or the rectangle's size after setTextureRect. The
+// anchor defaults to (0.5, 0.5). An empty sprite (create()) has no texture, draws nothing and has
+// content size 0. The vertex colour is the displayed colour with the displayed opacity as alpha.
+class Sprite : public Node {
+public:
+    static Sprite* create();
+    // Null when the frame is missing (reported once by the frame cache).
+    static Sprite* createWithSpriteFrameName(const std::string& name);
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    // Covers the whole texture.
+    static Sprite* createWithTexture(Texture2D* texture);
+    ~Sprite() override;
+
+    bool init() override;
+    // The init functions may run again on a sprite in use: they set texture, rectangle and content
+    // size, and reset colour, opacity, flips and blend function, keeping parent, children and transform.
+    bool initWithSpriteFrameName(const std::string& name);
+    bool initWithSpriteFrame(SpriteFrame* frame);
+    bool initWithTexture(Texture2D* texture);
+    bool initWithTexture(Texture2D* texture, const Rect& rect);
+
+    // Changes texture, rectangle and content size; keeps flips, colour, opacity and transform. A missing
+    // name (or a null frame) changes nothing.
+    void setSpriteFrame(SpriteFrame* frame);
+    void setSpriteFrame(const std::string& name);
+    // The frame last set; null when the sprite was made from a texture.
+    SpriteFrame* getSpriteFrame() const { return m_spriteFrame; }
+
+    Texture2D* getTexture() const { return m_texture; }
+    // Sets the rectangle (unrotated, untrimmed) within the current texture and the content size to its size.
+    void setTextureRect(const Rect& rect);
+    const Rect& getTextureRect() const { return m_rect; }
+
+    // Flips swap the quad's texture coordinates; its positions stay.
+    void setFlippedX(bool flipped);
+    void setFlippedY(bool flipped);
+    bool isFlippedX() const { return m_flippedX; }
+    bool isFlippedY() const { return m_flippedY; }
+
+    void setBlendFunc(const BlendFunc& blend) { m_blend = blend; }
+    const BlendFunc& getBlendFunc() const { return m_blend; }
+
+    // Corner positions in node space, displayed colour and opacity, texture coordinates.
+    const V3F_C4B_T2F_Quad& getQuad() const { return m_quad; }
+
+    void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
+
+protected:
+    Sprite();
+    void onDisplayedColorChanged() override;
+
+private:
+    void resetLook();
+    void setTextureAndRect(Texture2D* texture, const Rect& rect, bool rotated, const Rect& quadRect);
+    void applyFrame(SpriteFrame* frame);
+    void updateTexCoords();
+
+    Texture2D* m_texture = nullptr;          // retained
+    SpriteFrame* m_spriteFrame = nullptr;    // retained
+    Rect m_rect;
+    bool m_rectRotated = false;
+    bool m_flippedX = false;
+    bool m_flippedY = false;
+    BlendFunc m_blend;
+    V3F_C4B_T2F_Quad m_quad;
+};
+
+}  // namespace engine
