@@ -14,6 +14,7 @@ void CCxStringResource::load(const char* path) {
 
 std::string CCxStringResource::getString(const char* key) const {
     assert(key);
+    if (!key) return std::string();
     auto it = m_strings.find(key);
     return it == m_strings.end() ? std::string() : it->second.asString();
 }

@@ -85,8 +85,7 @@ void Director::mainLoop(float dt) {
     // 1. Input; blocked while a transition runs.
     m_eventDispatcher->dispatchQueuedInput(m_runningScene, !asTransition(m_runningScene));
     // 2. The scheduler step: actions, then updates and timers.
-    m_actionManager->update(dt);
-    m_scheduler->update(dt);
+    m_scheduler->update(dt, m_actionManager);
     // 3. Scene switch.
     setNextScene();
     // 4. Drawing.

@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
@@ -314,6 +315,21 @@ void Node::pauseSchedulerAndActions() {
 
 Mat4 Node::getNodeToParentTransform() const {
     const Vec2 ap = getAnchorPointInPoints();
+    if (!m_hasAdditionalTransform) {
+        // The common 2D case, written out: translate(position [+ anchor]) · rotate · scale · translate(−anchor).
+        const float radians = -degreesToRadians(m_rotation);
+        const float c = m_rotation == 0 ? 1.0f : std::cos(radians);
+        const float s = m_rotation == 0 ? 0.0f : std::sin(radians);
+        Mat4 m;
+        m.m[0] = c * m_scaleX;
+        m.m[1] = s * m_scaleX;
+        m.m[4] = -s * m_scaleY;
+        m.m[5] = c * m_scaleY;
+        const Vec2 base = m_ignoreAnchorPointForPosition ? m_position + ap : m_position;
+        m.m[12] = base.x - (m.m[0] * ap.x + m.m[4] * ap.y);
+        m.m[13] = base.y - (m.m[1] * ap.x + m.m[5] * ap.y);
+        return m;
+    }
     Mat4 m = Mat4::translation(m_position.x, m_position.y);
     if (m_ignoreAnchorPointForPosition) m = m * Mat4::translation(ap.x, ap.y);
     if (m_hasAdditionalTransform) m = m * m_additionalTransform;

@@ -29,9 +29,10 @@ uint8_t toByte(float channel) {
     return static_cast<uint8_t>(std::lround(clamp01(channel) * 255.0f));
 }
 
-// Emission counts owed particles in doubles; this slack absorbs the rounding of dt sums so that a
-// burst at rate = total / duration still emits its last particle before its duration runs out.
-constexpr double kEmitSlack = 1e-6;
+// Emission counts owed particles, and elapsed time, in doubles; this slack (a ten-thousandth of a
+// particle) absorbs the rounding of the float rate so that a burst at rate = total / duration still
+// emits its last particle in the update where its duration runs out.
+constexpr double kEmitSlack = 1e-4;
 
 }  // namespace
 

@@ -181,7 +181,7 @@ private:
     bool m_blendAdditive = false;
     bool m_autoRemoveOnFinish = false;
     bool m_active = true;
-    float m_elapsed = 0;
+    double m_elapsed = 0;
     double m_emitCounter = 0;  // particles owed
 
     float m_duration = DURATION_INFINITY;

@@ -1,5 +1,7 @@
 #include "engine/Scheduler.h"
 
+#include "engine/ActionManager.h"
+
 #include <algorithm>
 
 #include "engine/Action.h"  // hasReached
@@ -93,8 +95,9 @@ bool Scheduler::isTargetPaused(const void* target) const {
     return m_pausedTargets.count(target) != 0;
 }
 
-void Scheduler::update(float dt) {
+void Scheduler::update(float dt, ActionManager* actions) {
     m_inStep = true;
+    if (actions) actions->update(dt);
     // Per-frame updates. Entries are looked up by index: callbacks may add (to m_updatesAdded) or
     // remove (by marking) entries while we walk.
     for (size_t i = 0; i < m_updates.size(); ++i) {

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class ActionManager;
+
 // Per-frame updates by priority, and timers. Targets are identified by address and are not retained:
 // whoever schedules on a target unschedules when it goes (nodes do so on cleanup and destruction).
 // Work registered during a step first advances in the next step.
@@ -40,8 +42,9 @@ public:
     void resumeTarget(const void* target);
     bool isTargetPaused(const void* target) const;
 
-    // One step: per-frame updates, then timers. (The director advances actions before this.)
-    void update(float dt);
+    // One step: the actions (when given), then per-frame updates, then timers. Work registered
+    // anywhere in the step, by an action too, first advances in the next step.
+    void update(float dt, ActionManager* actions = nullptr);
 
 private:
     struct UpdateEntry {

@@ -7,6 +7,7 @@ packages=(
   libbox2d-dev libtinyxml2-dev libpng-dev libfreetype-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-droid-fallback
+  libxml2-utils clang libclang-rt-dev
 )
 
 missing=()

@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+namespace ccx {
+
+// Whole-file reads, writes and copies, used for the backup copies of the save data.
+class CCxFileUtil {
+public:
+    CCxFileUtil() = delete;
+
+    // Reads the whole file into `out`; `out` is emptied when fewer bytes than the file's length
+    // arrive. True when `out` holds any bytes (a missing, unreadable or empty file gives false).
+    static bool readData(const char* path, std::vector<unsigned char>* out);
+    // Replaces the file with the bytes, all or nothing (writeFileAtomically); true when all `len`
+    // bytes were written. On failure the previous file stays as it was.
+    static bool writeData(const char* path, const void* data, unsigned len);
+    // Copies `from` to `to`: false when `from` is missing or gives no bytes, when `overwrite` is
+    // false and `to` exists, or when the write fails.
+    static bool copy(const char* to, const char* from, bool overwrite);
+};
+
+}  // namespace ccx

@@ -1,0 +1,945 @@
+#include "progress/CxGameEntity.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "ccx/CCxFileUtil.h"
+#include "ccx/CCxValue64.h"
+#include "engine/FileUtils.h"
+#include "progress/CxUserDefaultALC.h"
+#include "progress/data/SaveDataKeys.h"
+#include "stages/CxStageFactorySet.h"
+#include "stages/CxStageWorld.h"
+
+static_assert(sizeof(ZELLRUN_SAVE_PASS_CODE) - 1 == 16, "the save pass code has 16 characters");
+
+CxGameEntity CxGameEntity::m_thisGlobal;
+
+namespace {
+
+// Raises `field` to `value` when that is larger; tells whether it rose.
+bool raise(unsigned& field, unsigned value) {
+    if (value <= field) return false;
+    field = value;
+    return true;
+}
+
+// Board indices of the leaderboard records.
+constexpr unsigned kBoardTotalScore = 0;
+constexpr unsigned kBoardTotalStar5 = 1;
+constexpr unsigned kBoardWorld0Score = 2;  // then world 0 five stars, world 1 score and five stars
+constexpr unsigned kWorldBoardCount = 2;   // worlds that have boards
+constexpr unsigned kBoardDuraStage = 6;
+constexpr unsigned kBoardDuraScore = 7;
+
+// The words of a digest, as the little-endian bytes the digest is taken over.
+class DigestWords {
+public:
+    void add(unsigned word) {
+        for (int i = 0; i < 4; ++i) m_bytes.push_back(static_cast<unsigned char>(word >> (8 * i)));
+    }
+    void add(const CxGameEntity::CxRankRecord& record) {
+        add(record.synced);
+        add(record.value);
+    }
+    const unsigned char* data() const { return m_bytes.data(); }
+    unsigned size() const { return static_cast<unsigned>(m_bytes.size()); }
+
+private:
+    std::vector<unsigned char> m_bytes;
+};
+
+bool isKnownVersion(unsigned version) {
+    for (unsigned known : savedata::kVersions) {
+        if (known == version) return true;
+    }
+    return false;
+}
+
+std::string stagePrefix(unsigned index) {
+    char prefix[32] = {};
+    std::snprintf(prefix, sizeof prefix, "%s%04u_", savedata::kStagePrefix, index);
+    return prefix;
+}
+
+// Four draws of the C library generator, 16 bits each, lowest part first.
+ccx::CCxValue64 drawSeed() {
+    unsigned parts[4];
+    for (unsigned& part : parts) part = static_cast<unsigned>(lrand48()) & 0xFFFFu;
+    ccx::CCxValue64 seed;
+    seed.low = parts[0] | (parts[1] << 16);
+    seed.high = parts[2] | (parts[3] << 16);
+    return seed;
+}
+
+}  // namespace
+
+CxGameEntity::CxGameEntity()
+    : m_store(new CxUserDefaultALC()),
+      m_worldPlays(CxStageWorld::getWorldCount()),
+      m_stagePlays(CxStageFactorySet::getStageCount()) {
+    m_loaded = false;
+    m_protected = false;
+    resetAllData();
+}
+
+CxGameEntity::~CxGameEntity() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Lifecycle and settings
+
+void CxGameEntity::resetAllData() {
+    m_gameKind = kGameKindNone;
+    m_worldIndex = -1;
+    m_stageIndex = kNone;
+    m_failedCount = 0;
+    m_total = WorldPlay{};
+    resetResult(m_result);
+    m_reviewRequested = false;
+    m_dirty = true;
+    for (WorldPlay& world : m_worldPlays) world = WorldPlay{};
+    if (!m_worldPlays.empty()) m_worldPlays[0].unlocked = 1;
+    for (unsigned i = 0; i < m_stagePlays.size(); ++i) resetStagePlay(i, m_stagePlays[i]);
+    if (!m_stagePlays.empty()) m_stagePlays[0].unlock = 1;
+    m_duraPlay = DuraPlay{};
+    m_bootCount = 0;
+    m_requestReview = 0;
+    m_enabledSound = 1;
+    m_enabledMusic = 1;
+    m_tweetedScore = 0;
+    m_selectedStage = 0;
+    resetRankRecordData();
+}
+
+void CxGameEntity::resetAllDataAndUnProtect() {
+    resetAllData();
+    m_protected = false;
+}
+
+void CxGameEntity::setEnabledSound(bool enabled) {
+    m_enabledSound = enabled ? 1 : 0;
+    m_dirty = true;
+}
+
+void CxGameEntity::setEnabledMusic(bool enabled) {
+    m_enabledMusic = enabled ? 1 : 0;
+    m_dirty = true;
+}
+
+void CxGameEntity::incBootCount() {
+    ++m_bootCount;
+    m_reviewRequested = false;
+    m_dirty = true;
+}
+
+bool CxGameEntity::isFirstStart() const { return m_stagePlays.empty() || m_stagePlays[0].clearCount == 0; }
+
+bool CxGameEntity::isVisibleValueMode() const { return m_total.clearedCount >= 20; }
+
+// ---------------------------------------------------------------------------------------------
+// Review prompt
+
+bool CxGameEntity::isNeedRequestReview() const {
+    return m_requestReview <= 10 && !m_reviewRequested && m_total.clearedCount >= 8 && getPlayCount() >= 40;
+}
+
+void CxGameEntity::setRequestedReview() { m_reviewRequested = true; }
+
+void CxGameEntity::incRequestReview() {
+    if (m_requestReview > 10) return;
+    ++m_requestReview;
+    m_dirty = true;
+}
+
+void CxGameEntity::setShownReview() {
+    m_requestReview = 10000;
+    m_dirty = true;
+}
+
+bool CxGameEntity::isShownReview() const { return m_requestReview == 10000; }
+
+void CxGameEntity::setDeniedReview() {
+    if (m_requestReview > 9999) return;
+    m_requestReview = 10010;
+    m_dirty = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Advertisements and the pass button
+
+bool CxGameEntity::isVisibleAdOnFailed() const {
+    return m_gameKind == kGameKindTour && m_failedCount > 4 && m_failedCount % 5 == 0;
+}
+
+bool CxGameEntity::isVisibleAdOnResult() const {
+    if (m_gameKind != kGameKindTour || m_total.clearedCount < 6) return false;
+    return lrand48() % 10 <= 6;
+}
+
+void CxGameEntity::incFailedCount() { ++m_failedCount; }
+
+void CxGameEntity::resetFailedCount() { m_failedCount = 0; }
+
+bool CxGameEntity::isVisiblePass() const {
+    return m_failedCount >= 4 && isUnlockStage(static_cast<unsigned>(getNextStage()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Worlds and stages
+
+const CxGameEntity::WorldPlay* CxGameEntity::getWorldPlay(unsigned world) const {
+    return world < m_worldPlays.size() ? &m_worldPlays[world] : nullptr;
+}
+
+bool CxGameEntity::isUnlockWorld(unsigned world) const {
+    const WorldPlay* play = getWorldPlay(world);
+    return play && play->unlocked == 1;
+}
+
+bool CxGameEntity::isClearedWorld(unsigned world) const {
+    const CxStageWorldMeta* meta = CxStageWorld::getMeta(world);
+    if (!meta) return false;
+    for (unsigned i = meta->firstIndex; i <= meta->lastIndex; ++i) {
+        const StagePlay* play = getStagePlay(i);
+        if (!play || play->clearCount == 0 || play->highRank == 0 || play->unlock == 0) return false;
+    }
+    return true;
+}
+
+bool CxGameEntity::unlockWorld() {
+    bool opened = false;
+    for (unsigned w = 0; w < m_worldPlays.size(); ++w) {
+        WorldPlay& world = m_worldPlays[w];
+        if (world.unlocked) continue;
+        const bool eligible = w == 0 || (w == 1 && m_worldPlays[0].clearedCount >= 50);
+        const CxStageWorldMeta* meta = CxStageWorld::getMeta(w);
+        if (!eligible || !meta || meta->firstIndex >= m_stagePlays.size()) continue;
+        m_stagePlays[meta->firstIndex].unlock = 1;
+        world.unlocked = 1;
+        m_dirty = true;
+        opened = true;
+    }
+    return opened;
+}
+
+const CxGameEntity::StagePlay* CxGameEntity::getStagePlay(unsigned index) const {
+    return index < m_stagePlays.size() ? &m_stagePlays[index] : nullptr;
+}
+
+bool CxGameEntity::isUnlockStage(unsigned index) const {
+    const StagePlay* play = getStagePlay(index);
+    return play && play->unlock == 1;
+}
+
+int CxGameEntity::getNextStage() const {
+    if (m_stageIndex == kNone || m_stageIndex + 1 >= m_stagePlays.size()) return -1;
+    return static_cast<int>(m_stageIndex + 1);
+}
+
+unsigned CxGameEntity::getPlayCount() const {
+    unsigned count = 0;
+    for (const StagePlay& play : m_stagePlays) count += play.playCount;
+    return count;
+}
+
+void CxGameEntity::setSelectedStage(unsigned index) {
+    if (m_gameKind != kGameKindTour || static_cast<int>(index) == m_selectedStage) return;
+    m_selectedStage = static_cast<int>(index);
+    m_dirty = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Game and stage flow
+
+bool CxGameEntity::setStartVantoGame(unsigned kind) {
+    if (kind != kGameKindTour && kind != kGameKindDura) return false;
+    m_gameKind = static_cast<int>(kind);
+    return true;
+}
+
+void CxGameEntity::setEndVantoGame() {
+    if (m_gameKind == kGameKindDura && !isContinueDuraGame()) clearPresentDuraRun();
+    m_gameKind = kGameKindNone;
+}
+
+bool CxGameEntity::setStartStage(unsigned index) {
+    if (index >= m_stagePlays.size()) return false;
+    if (m_gameKind == kGameKindTour) {
+        StagePlay& play = m_stagePlays[index];
+        if (play.unlock != 1) return false;
+        ++play.playCount;
+        m_dirty = true;
+    } else if (m_gameKind == kGameKindDura) {
+        DuraPlay& dura = m_duraPlay;
+        if (index == 0 && dura.curTryCount == 0) {
+            clearPresentDuraRun();
+            ++dura.playCount;
+            dura.curTryCount = 1;
+            dura.curLeftOwnGame = 1;
+            dura.preHighClearStage = dura.highClearStage;
+            dura.preHighTotalScore = dura.highTotalScore;
+            dura.preHighTotalRank = dura.highTotalRank;
+            m_dirty = true;
+        } else {
+            if (isRetryOnDuraGame()) {
+                if (dura.curLeftOwnGame == 0) return false;
+                --dura.curLeftOwnGame;
+            }
+            ++dura.curTryCount;
+        }
+    } else {
+        return false;
+    }
+    m_stageIndex = index;
+    m_worldIndex = CxStageWorld::getWorldIndex(index);
+    return true;
+}
+
+void CxGameEntity::setEndStage() {
+    m_worldIndex = -1;
+    m_stageIndex = kNone;
+    resetResult(m_result);
+}
+
+void CxGameEntity::setFailedStage() {
+    if (m_gameKind == kGameKindDura) m_duraPlay.curSuccessCount = 0;
+}
+
+void CxGameEntity::setCompletedStage(unsigned touchCount) {
+    if (m_gameKind == kGameKindTour) {
+        setCompletedStageOnTour(touchCount);
+    } else if (m_gameKind == kGameKindDura) {
+        setCompletedStageOnDura(touchCount);
+    }
+}
+
+unsigned CxGameEntity::getScoreRank(unsigned& rank, unsigned touchCount) const {
+    const CxStageMeta* meta = CxStageFactorySet::getStageMeta(m_stageIndex);
+    if (!meta) return 0;
+    const unsigned par = meta->touchPar;
+    const unsigned full = meta->scoreOnStar5;
+    if (touchCount > par + full) {
+        rank = 1;
+        return 0;
+    }
+    const unsigned score = par + full - touchCount;
+    // Past the par, full > 0 here: touchCount > par and touchCount <= par + full.
+    rank = touchCount <= par ? 5 : ((score * 4000) / full) / 1000 + 1;
+    return score;
+}
+
+void CxGameEntity::setCompletedStageOnTour(unsigned touchCount) {
+    if (m_stageIndex >= m_stagePlays.size() || !isUnlockStage(m_stageIndex)) return;
+    StagePlay& play = m_stagePlays[m_stageIndex];
+    unsigned rank = 0;
+    const unsigned score = getScoreRank(rank, touchCount);
+
+    resetResult(m_result);
+    m_result.touchCount = touchCount;
+    m_result.score = score;
+    m_result.rank = rank;
+    m_result.prevHighScore = play.highScore;
+    m_result.prevHighRank = play.highRank;
+
+    raise(play.highScore, score);
+    raise(play.highRank, rank);
+    ++play.clearCount;
+
+    unsigned ahead = 0;
+    if (m_worldIndex == 0) {
+        ahead = 3;
+    } else if (m_worldIndex == 1) {
+        ahead = isClearedWorld(0) ? 2 : 1;
+    }
+    for (unsigned k = 1; k <= ahead; ++k) {
+        const unsigned index = m_stageIndex + k;
+        if (index >= m_stagePlays.size()) continue;
+        m_stagePlays[index].unlock = 1;
+        if (CxStageFactorySet::isTutorialStage(index)) break;
+    }
+
+    updateTotal(true);
+    unlockWorld();
+    m_dirty = true;
+}
+
+void CxGameEntity::setCompletedStageOnDura(unsigned touchCount) {
+    if (m_stageIndex >= m_stagePlays.size()) return;
+    DuraPlay& dura = m_duraPlay;
+    unsigned rank = 0;
+    const unsigned score = getScoreRank(rank, touchCount);
+
+    ++dura.curSuccessCount;
+    dura.curClearStage = m_stageIndex + 1;
+    dura.curTotalScore += score;
+    dura.curTotalRank += rank;
+
+    resetResult(m_result);
+    m_result.touchCount = touchCount;
+    m_result.clearStage = dura.curClearStage;
+    m_result.score = dura.curTotalScore;
+    m_result.rank = rank;
+    m_result.prevHighClearStage = dura.highClearStage;
+    m_result.prevHighScore = dura.highTotalScore;
+    m_result.prevHighRank = 0;
+    m_result.stageScore = score;
+    m_result.gainedOwnGame = rank == 5 ? 1 : 0;
+
+    raise(dura.highClearStage, dura.curClearStage);
+    raise(dura.highTotalScore, dura.curTotalScore);
+    raise(dura.highTotalRank, dura.curTotalRank);
+    if (rank == 5) ++dura.curLeftOwnGame;
+
+    m_rankRecords[kBoardDuraStage] = {0, dura.highClearStage};
+    m_rankRecords[kBoardDuraScore] = {0, dura.highTotalScore};
+    m_dirty = true;
+}
+
+bool CxGameEntity::updateTotal(bool updateRecords) {
+    bool changed = false;
+    WorldPlay running{};
+    for (unsigned w = 0; w < m_worldPlays.size(); ++w) {
+        WorldPlay& world = m_worldPlays[w];
+        WorldPlay sum{};
+        const CxStageWorldMeta* meta = CxStageWorld::getMeta(w);
+        if (meta) {
+            for (unsigned i = meta->firstIndex; i <= meta->lastIndex && i < m_stagePlays.size(); ++i) {
+                const StagePlay& play = m_stagePlays[i];
+                if (!isClearedStagePlay(play)) continue;
+                sum.score += play.highScore;
+                if (play.highRank == 5) ++sum.star5;
+                sum.stars += play.highRank;
+                ++sum.clearedCount;
+                sum.tryCount += play.playCount;
+            }
+        }
+        const bool scoreRose = raise(world.score, sum.score);
+        const bool star5Rose = raise(world.star5, sum.star5);
+        const bool starsRose = raise(world.stars, sum.stars);
+        const bool clearedRose = raise(world.clearedCount, sum.clearedCount);
+        const bool triesRose = raise(world.tryCount, sum.tryCount);
+        changed = changed || scoreRose || star5Rose || starsRose || clearedRose || triesRose;
+        if (updateRecords && w < kWorldBoardCount) {
+            const unsigned board = kBoardWorld0Score + 2 * w;
+            if (scoreRose) m_rankRecords[board] = {0, world.score};
+            if (star5Rose) m_rankRecords[board + 1] = {0, world.star5};
+        }
+        if (world.unlocked == 0 && sum.clearedCount > 0) {
+            world.unlocked = 1;
+            changed = true;
+        }
+        running.score += world.score;
+        running.star5 += world.star5;
+        running.stars += world.stars;
+        running.clearedCount += world.clearedCount;
+        running.tryCount += world.tryCount;
+    }
+    const bool scoreRose = raise(m_total.score, running.score);
+    const bool star5Rose = raise(m_total.star5, running.star5);
+    const bool starsRose = raise(m_total.stars, running.stars);
+    const bool clearedRose = raise(m_total.clearedCount, running.clearedCount);
+    const bool triesRose = raise(m_total.tryCount, running.tryCount);
+    if (updateRecords) {
+        if (scoreRose) m_rankRecords[kBoardTotalScore] = {0, m_total.score};
+        if (star5Rose) m_rankRecords[kBoardTotalStar5] = {0, m_total.star5};
+    }
+    return changed || scoreRose || star5Rose || starsRose || clearedRose || triesRose;
+}
+
+bool CxGameEntity::isEnableEnding() const {
+    if (m_gameKind == kGameKindTour) {
+        return m_worldIndex == 0 && m_worldPlays[0].shownEnding == 0 && isClearedWorld(0);
+    }
+    if (m_gameKind == kGameKindDura) return m_stageIndex != kNone && getNextStage() == -1;
+    return false;
+}
+
+int CxGameEntity::setShownTourEnding() {
+    if (m_gameKind != kGameKindTour || m_worldIndex != 0) return -1;
+    m_worldPlays[0].shownEnding = 1;
+    m_dirty = true;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dura run
+
+bool CxGameEntity::isUnlockDuraGame() const { return m_total.clearedCount >= 8; }
+
+bool CxGameEntity::isRetryOnDuraGame() const {
+    return m_gameKind == kGameKindDura && m_stageIndex != 0 && m_duraPlay.curSuccessCount == 0;
+}
+
+bool CxGameEntity::isContinueDuraGame() const {
+    return m_duraPlay.curLeftOwnGame != 0 && m_duraPlay.curClearStage != 0;
+}
+
+bool CxGameEntity::isGameOverDuraGame() const { return m_duraPlay.curLeftOwnGame == 0; }
+
+void CxGameEntity::resetDuraGame() { clearPresentDuraRun(); }
+
+void CxGameEntity::clearPresentDuraRun() {
+    DuraPlay& dura = m_duraPlay;
+    dura.curTryCount = 0;
+    dura.curSuccessCount = 0;
+    dura.curLeftOwnGame = 0;
+    dura.curClearStage = 0;
+    dura.curTotalScore = 0;
+    dura.curTotalRank = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Leaderboard values
+
+void CxGameEntity::updateRankRecord() {
+    const unsigned values[kRankBoardCount] = {
+        m_total.score,
+        m_total.star5,
+        m_worldPlays.size() > 0 ? m_worldPlays[0].score : 0,
+        m_worldPlays.size() > 0 ? m_worldPlays[0].star5 : 0,
+        m_worldPlays.size() > 1 ? m_worldPlays[1].score : 0,
+        m_worldPlays.size() > 1 ? m_worldPlays[1].star5 : 0,
+        m_duraPlay.highClearStage,
+        m_duraPlay.highTotalScore,
+    };
+    for (unsigned board = 0; board < kRankBoardCount; ++board) {
+        if (values[board] != 0) m_rankRecords[board] = {0, values[board]};
+    }
+    m_dirty = true;
+}
+
+int CxGameEntity::getRecordForRanking(unsigned board) const {
+    if (board >= kRankBoardCount || m_rankRecords[board].synced == 1) return 0;
+    return static_cast<int>(m_rankRecords[board].value);
+}
+
+bool CxGameEntity::setSyncedRecordForRanking(unsigned board, unsigned) {
+    if (board >= kRankBoardCount) return false;
+    m_rankRecords[board] = {1, 0};
+    m_dirty = true;
+    return true;
+}
+
+int CxGameEntity::getRecordForRanking2nd(unsigned which) const {
+    if (which == 0) return static_cast<int>(m_total.score);
+    if (which == 1) return static_cast<int>(m_total.star5);
+    return 0;
+}
+
+void CxGameEntity::resetRankRecordData() {
+    for (CxRankRecord& record : m_rankRecords) record = {0, 0};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Helpers
+
+void CxGameEntity::resetResult(Result& result) {
+    result = Result{};
+    result.score = kNone;
+}
+
+void CxGameEntity::resetStagePlay(unsigned index, StagePlay& play) const {
+    play = StagePlay{};
+    play.stageId = static_cast<unsigned>(CxStageFactorySet::getStageIdFromIndex(index));
+}
+
+bool CxGameEntity::isClearedStagePlay(const StagePlay& play) {
+    return play.highRank != 0 && play.playCount != 0 && play.clearCount != 0 && play.unlock == 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save data
+
+const char* CxGameEntity::getSavePassCode() { return ZELLRUN_SAVE_PASS_CODE; }
+
+std::string CxGameEntity::getSaveFileName(int slot) {
+    if (slot < 0 || slot >= savedata::kSlotCount) return {};
+    return savedata::kSlotFileNames[slot];
+}
+
+std::string CxGameEntity::getSavePath(int slot) {
+    const std::string name = getSaveFileName(slot);
+    if (name.empty()) return {};
+    return engine::FileUtils::getInstance()->getWritablePath() + name;
+}
+
+bool CxGameEntity::isExistStore(int slot) const {
+    const std::string path = getSavePath(slot);
+    return !path.empty() && engine::FileUtils::getInstance()->fileExists(path);
+}
+
+bool CxGameEntity::save() {
+    if (!m_dirty) return true;
+    if (!save(0)) return false;
+    m_dirty = false;
+    return true;
+}
+
+bool CxGameEntity::save(int slot) {
+    if (m_protected || !m_loaded) return false;
+    const std::string path = getSavePath(slot);
+    if (path.empty()) return false;
+    const ccx::CCxValue64 seed = drawSeed();
+    bool ok = m_store->initWithFilePath(path.c_str(), false);
+    m_store->setPassCode(getSavePassCode(), seed);
+    ok = ok && saveHeader(seed) && saveRankSet() && saveDuraPlay(m_duraPlay);
+    for (unsigned i = 0; ok && i < m_stagePlays.size(); ++i) {
+        ok = static_cast<unsigned>(CxStageFactorySet::getStageIdFromIndex(i)) == m_stagePlays[i].stageId &&
+             saveStagePlay(i, m_stagePlays[i]);
+    }
+    // The store replaces the file all at once, so a failed or interrupted save keeps the old one.
+    ok = ok && m_store->flush();
+    m_store->purge();
+    return ok;
+}
+
+bool CxGameEntity::saveHeader(const ccx::CCxValue64& seed) {
+    CxUserDefaultALC& s = *m_store;
+    s.m_keyPrefix = savedata::kHeaderPrefix;
+    const ccx::CCxValue64 digest = getDigestOfHeaderV021();
+    s.setDirectIntegerForKey("game_version", savedata::kVersion22);
+    s.setDirectIntegerForKey("data_version", savedata::kVersion22);
+    s.setDirectIntegerForKey("seed_L", seed.low);
+    s.setDirectIntegerForKey("seed_H", seed.high);
+    s.setDirectIntegerForKey("digest_L", digest.low);
+    s.setDirectIntegerForKey("digest_H", digest.high);
+    return s.setCipheredIntegerForKey("boot_count", m_bootCount) &&
+           s.setCipheredIntegerForKey("enabled_sound", m_enabledSound) &&
+           s.setCipheredIntegerForKey("enabled_music", m_enabledMusic) &&
+           s.setCipheredIntegerForKey("tweeted_score", m_tweetedScore) &&
+           s.setCipheredIntegerForKey("selected_stage", static_cast<unsigned>(m_selectedStage)) &&
+           s.setCipheredIntegerForKey("request_review", m_requestReview) &&
+           s.setCipheredIntegerForKey("world00_shown_ending", m_worldPlays[0].shownEnding) &&
+           s.setCipheredIntegerForKey("world01_shown_ending", m_worldPlays[1].shownEnding);
+}
+
+bool CxGameEntity::saveRankSet() {
+    CxUserDefaultALC& s = *m_store;
+    s.m_keyPrefix = savedata::kHeaderPrefix;
+    const ccx::CCxValue64 digest = getDigestOfRankSetV022();
+    s.setDirectIntegerForKey("rank_digest_L", digest.low);
+    s.setDirectIntegerForKey("rank_digest_H", digest.high);
+    for (unsigned board = 0; board < kRankBoardCount; ++board) {
+        if (!saveRankRecord(savedata::kBoardNames[board], m_rankRecords[board])) return false;
+    }
+    return true;
+}
+
+bool CxGameEntity::saveRankRecord(const char* name, const CxRankRecord& record) {
+    const std::string board = name;
+    return m_store->setCipheredIntegerForKey(("synced_" + board).c_str(), record.synced) &&
+           m_store->setCipheredIntegerForKey(("record_" + board).c_str(), record.value);
+}
+
+bool CxGameEntity::saveDuraPlay(const DuraPlay& play) {
+    CxUserDefaultALC& s = *m_store;
+    s.m_keyPrefix = savedata::kDuraPrefix;
+    const ccx::CCxValue64 digest = getDigestOfDuraPlay(play);
+    s.setDirectIntegerForKey("digest_L", digest.low);
+    s.setDirectIntegerForKey("digest_H", digest.high);
+    for (const savedata::DuraKey& key : savedata::kDuraKeys) {
+        if (!s.setCipheredIntegerForKey(key.name, play.*key.field)) return false;
+    }
+    return true;
+}
+
+bool CxGameEntity::saveStagePlay(unsigned index, const StagePlay& play) {
+    CxUserDefaultALC& s = *m_store;
+    s.m_keyPrefix = stagePrefix(index);
+    const ccx::CCxValue64 digest = getDigestOfStagePlay(play);
+    s.setDirectIntegerForKey("exist", savedata::kStageExistMark);
+    s.setDirectIntegerForKey("digest_L", digest.low);
+    s.setDirectIntegerForKey("digest_H", digest.high);
+    for (const savedata::StageKey& key : savedata::kStageKeys) {
+        if (!s.setCipheredIntegerForKey(key.name, play.*key.field)) return false;
+    }
+    return true;
+}
+
+bool CxGameEntity::load(int slot) { return loadFile(getSavePath(slot)); }
+
+bool CxGameEntity::loadFile(const std::string& path, LoadReport* report) {
+    LoadReport local;
+    LoadReport& r = report ? *report : local;
+    r = LoadReport{};
+    if (path.empty() || !engine::FileUtils::getInstance()->fileExists(path)) {
+        resetAllData();
+        m_loaded = true;
+        return true;
+    }
+
+    bool ok = m_store->initWithFilePath(path.c_str(), true);
+    if (!ok) r.failure = LoadFailure::Unreadable;
+    if (ok) {
+        CxUserDefaultALC& s = *m_store;
+        s.m_keyPrefix = savedata::kHeaderPrefix;
+        ccx::CCxValue64 seed;
+        s.getDirectIntegerForKey(&r.version, "data_version");
+        s.getDirectIntegerForKey(&seed.low, "seed_L");
+        s.getDirectIntegerForKey(&seed.high, "seed_H");
+        s.setPassCode(getSavePassCode(), seed);
+        ok = isKnownVersion(r.version);
+        if (!ok) r.failure = LoadFailure::Version;
+    }
+    if (ok) {
+        ok = loadHeader(r.version, r.rankSetReset);
+        if (!ok) r.failure = LoadFailure::Header;
+    }
+    if (ok) {
+        ok = loadDuraPlay(m_duraPlay, r.version);
+        if (!ok) r.failure = LoadFailure::Dura;
+    }
+    for (unsigned i = 0; ok && i < m_stagePlays.size(); ++i) {
+        StagePlay play;
+        resetStagePlay(i, play);
+        const int result = loadStagePlay(i, play);
+        if (result == 2) continue;
+        // Records follow their stage id: a stage may sit at another index than when it was saved.
+        const int index = result == 0 ? CxStageFactorySet::getStageIndexFromId(play.stageId) : -1;
+        if (index < 0) {
+            ok = false;
+            r.failure = LoadFailure::Stage;
+            r.stageIndex = i;
+            break;
+        }
+        m_stagePlays[static_cast<unsigned>(index)] = play;
+    }
+    if (ok) updateTotal(false);
+
+    m_store->purge();
+    m_dirty = false;
+    if (!ok) {
+        resetAllData();
+        m_protected = true;
+    }
+    m_loaded = true;
+    return ok;
+}
+
+bool CxGameEntity::loadHeader(unsigned version, bool& rankSetReset) {
+    CxUserDefaultALC& s = *m_store;
+    s.m_keyPrefix = savedata::kHeaderPrefix;
+    ccx::CCxValue64 stored;
+    s.getDirectIntegerForKey(&stored.low, "digest_L");
+    s.getDirectIntegerForKey(&stored.high, "digest_H");
+    bool ok = s.getRestoredIntegerForKey(&m_bootCount, "boot_count") &&
+              s.getRestoredIntegerForKey(&m_enabledSound, "enabled_sound") &&
+              s.getRestoredIntegerForKey(&m_enabledMusic, "enabled_music") &&
+              s.getRestoredIntegerForKey(&m_tweetedScore, "tweeted_score");
+    if (ok && version > savedata::kVersion10) {
+        unsigned selected = 0;
+        ok = s.getRestoredIntegerForKey(&selected, "selected_stage");
+        m_selectedStage = static_cast<int>(selected);
+    }
+    if (ok && version != savedata::kVersion10 && version != savedata::kVersion11) {
+        if (version == savedata::kVersion12 || version == savedata::kVersion13) {
+            unsigned shown = 0;
+            ok = s.getRestoredIntegerForKey(&shown, "shown_ending");
+            m_worldPlays[0].shownEnding = shown == 1 ? 1 : 0;
+        }
+        if (ok && (version == savedata::kVersion13 || version >= savedata::kVersion20)) {
+            ok = s.getRestoredIntegerForKey(&m_requestReview, "request_review");
+        }
+        if (ok && version >= savedata::kVersion20) {
+            ok = s.getRestoredIntegerForKey(&m_worldPlays[0].shownEnding, "world00_shown_ending") &&
+                 s.getRestoredIntegerForKey(&m_worldPlays[1].shownEnding, "world01_shown_ending");
+        }
+    }
+    if (!ok) return false;
+
+    rankSetReset = !loadRankSet(version);
+    if (rankSetReset) resetRankRecordData();
+
+    ccx::CCxValue64 digest;
+    switch (version) {
+        case savedata::kVersion10: digest = getDigestOfHeaderV010(); break;
+        case savedata::kVersion11: digest = getDigestOfHeaderV011(); break;
+        case savedata::kVersion12: digest = getDigestOfHeaderV012(); break;
+        case savedata::kVersion13: digest = getDigestOfHeaderV013(); break;
+        case savedata::kVersion20: digest = getDigestOfHeaderV020(); break;
+        case savedata::kVersion21:
+        case savedata::kVersion22: digest = getDigestOfHeaderV021(); break;
+        default: return false;
+    }
+    return digest == stored;
+}
+
+bool CxGameEntity::loadRankSet(unsigned version) {
+    unsigned boards = 1;
+    if (version >= savedata::kVersion12) boards = 2;
+    if (version >= savedata::kVersion20) boards = 6;
+    if (version >= savedata::kVersion22) boards = 8;
+    CxUserDefaultALC& s = *m_store;
+    s.m_keyPrefix = savedata::kHeaderPrefix;
+    for (unsigned board = 0; board < boards; ++board) {
+        if (!loadRankRecord(m_rankRecords[board], savedata::kBoardNames[board])) return false;
+    }
+    if (version != savedata::kVersion21 && version != savedata::kVersion22) return isKnownVersion(version);
+    ccx::CCxValue64 stored;
+    s.getDirectIntegerForKey(&stored.low, "rank_digest_L");
+    s.getDirectIntegerForKey(&stored.high, "rank_digest_H");
+    const ccx::CCxValue64 digest = version == savedata::kVersion21 ? getDigestOfRankSetV021() : getDigestOfRankSetV022();
+    return digest == stored;
+}
+
+bool CxGameEntity::loadRankRecord(CxRankRecord& record, const char* name) {
+    const std::string board = name;
+    return m_store->getRestoredIntegerForKey(&record.synced, ("synced_" + board).c_str()) &&
+           m_store->getRestoredIntegerForKey(&record.value, ("record_" + board).c_str());
+}
+
+bool CxGameEntity::loadDuraPlay(DuraPlay& play, unsigned version) {
+    CxUserDefaultALC& s = *m_store;
+    s.m_keyPrefix = savedata::kDuraPrefix;
+    // Files before 2.2 have no Dura group. One that carries a Dura digest all the same is a newer
+    // file whose version number was damaged; taking it as old would drop its Dura records.
+    if (version < savedata::kVersion22) return s.getStringForKey("dur_digest_L").empty();
+    ccx::CCxValue64 stored;
+    s.getDirectIntegerForKey(&stored.low, "digest_L");
+    s.getDirectIntegerForKey(&stored.high, "digest_H");
+    for (const savedata::DuraKey& key : savedata::kDuraKeys) {
+        if (!s.getRestoredIntegerForKey(&(play.*key.field), key.name)) return false;
+    }
+    return getDigestOfDuraPlay(play) == stored;
+}
+
+int CxGameEntity::loadStagePlay(unsigned index, StagePlay& play) {
+    CxUserDefaultALC& s = *m_store;
+    const std::string prefix = stagePrefix(index);
+    s.m_keyPrefix = prefix;
+    unsigned exist = 0;
+    s.getDirectIntegerForKey(&exist, "exist");
+    if (exist != savedata::kStageExistMark) {
+        // Absent only when nothing of the group is there; a group with a damaged mark has failed.
+        const char* const plainKeys[] = {"exist", "digest_L", "digest_H"};
+        for (const char* key : plainKeys) {
+            if (!s.getStringForKey((prefix + key).c_str()).empty()) return 3;
+        }
+        for (const savedata::StageKey& key : savedata::kStageKeys) {
+            if (!s.getStringForKey((prefix + key.name).c_str()).empty()) return 3;
+        }
+        return 2;
+    }
+    ccx::CCxValue64 stored;
+    s.getDirectIntegerForKey(&stored.low, "digest_L");
+    s.getDirectIntegerForKey(&stored.high, "digest_H");
+    for (const savedata::StageKey& key : savedata::kStageKeys) {
+        if (!s.getRestoredIntegerForKey(&(play.*key.field), key.name)) return 3;
+    }
+    return getDigestOfStagePlay(play) == stored ? 0 : 3;
+}
+
+bool CxGameEntity::saveBackup(int slot) {
+    if (slot < 1 || slot > 3) return false;
+    return ccx::CCxFileUtil::copy(getSavePath(slot).c_str(), getSavePath(0).c_str(), slot < 3);
+}
+
+bool CxGameEntity::loadBackup(int slot) {
+    resetAllDataAndUnProtect();
+    const bool ok = load(slot);
+    m_dirty = true;
+    return ok;
+}
+
+// The digests of the groups, over the plain values as little-endian words.
+
+ccx::CCxValue64 CxGameEntity::getDigestOfHeaderV010() const {
+    DigestWords w;
+    w.add(m_bootCount);
+    w.add(m_enabledSound);
+    w.add(m_enabledMusic);
+    w.add(m_tweetedScore);
+    w.add(m_rankRecords[0]);
+    return m_store->getDigest(w.data(), w.size());
+}
+
+ccx::CCxValue64 CxGameEntity::getDigestOfHeaderV011() const {
+    DigestWords w;
+    w.add(m_bootCount);
+    w.add(m_enabledSound);
+    w.add(m_enabledMusic);
+    w.add(m_tweetedScore);
+    w.add(m_rankRecords[0]);
+    w.add(static_cast<unsigned>(m_selectedStage));
+    return m_store->getDigest(w.data(), w.size());
+}
+
+ccx::CCxValue64 CxGameEntity::getDigestOfHeaderV012() const {
+    DigestWords w;
+    w.add(m_bootCount);
+    w.add(m_enabledSound);
+    w.add(m_enabledMusic);
+    w.add(m_tweetedScore);
+    w.add(m_rankRecords[0]);
+    w.add(static_cast<unsigned>(m_selectedStage));
+    w.add(m_rankRecords[1]);
+    w.add(m_worldPlays[0].shownEnding);
+    return m_store->getDigest(w.data(), w.size());
+}
+
+ccx::CCxValue64 CxGameEntity::getDigestOfHeaderV013() const {
+    DigestWords w;
+    w.add(m_bootCount);
+    w.add(m_enabledSound);
+    w.add(m_enabledMusic);
+    w.add(m_tweetedScore);
+    w.add(m_rankRecords[0]);
+    w.add(static_cast<unsigned>(m_selectedStage));
+    w.add(m_rankRecords[1]);
+    w.add(m_worldPlays[0].shownEnding);
+    w.add(m_requestReview);
+    return m_store->getDigest(w.data(), w.size());
+}
+
+ccx::CCxValue64 CxGameEntity::getDigestOfHeaderV020() const {
+    DigestWords w;
+    w.add(m_bootCount);
+    w.add(m_enabledSound);
+    w.add(m_enabledMusic);
+    w.add(m_tweetedScore);
+    w.add(m_rankRecords[0]);
+    w.add(static_cast<unsigned>(m_selectedStage));
+    w.add(m_rankRecords[1]);
+    w.add(m_requestReview);
+    for (unsigned board = 2; board <= 5; ++board) w.add(m_rankRecords[board]);
+    w.add(m_worldPlays[0].shownEnding);
+    w.add(m_worldPlays[1].shownEnding);
+    return m_store->getDigest(w.data(), w.size());
+}
+
+ccx::CCxValue64 CxGameEntity::getDigestOfHeaderV021() const {
+    DigestWords w;
+    w.add(m_bootCount);
+    w.add(m_enabledSound);
+    w.add(m_enabledMusic);
+    w.add(m_tweetedScore);
+    w.add(static_cast<unsigned>(m_selectedStage));
+    w.add(m_requestReview);
+    w.add(m_worldPlays[0].shownEnding);
+    w.add(m_worldPlays[1].shownEnding);
+    return m_store->getDigest(w.data(), w.size());
+}
+
+ccx::CCxValue64 CxGameEntity::getDigestOfRankSetV021() const {
+    DigestWords w;
+    for (unsigned board = 0; board <= 5; ++board) w.add(m_rankRecords[board]);
+    return m_store->getDigest(w.data(), w.size());
+}
+
+ccx::CCxValue64 CxGameEntity::getDigestOfRankSetV022() const {
+    DigestWords w;
+    for (const CxRankRecord& record : m_rankRecords) w.add(record);
+    return m_store->getDigest(w.data(), w.size());
+}
+
+ccx::CCxValue64 CxGameEntity::getDigestOfDuraPlay(const DuraPlay& play) const {
+    DigestWords w;
+    for (const savedata::DuraKey& key : savedata::kDuraKeys) w.add(play.*key.field);
+    return m_store->getDigest(w.data(), w.size());
+}
+
+ccx::CCxValue64 CxGameEntity::getDigestOfStagePlay(const StagePlay& play) const {
+    DigestWords w;
+    for (const savedata::StageKey& key : savedata::kStageKeys) w.add(play.*key.field);
+    return m_store->getDigest(w.data(), w.size());
+}

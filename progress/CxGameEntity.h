@@ -1,0 +1,219 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+class CxUserDefaultALC;
+
+namespace ccx {
+struct CCxValue64;
+}
+
+// The game's single record of progress and the rules that change it: per-stage records, world and
+// overall totals, the Dura records and the present Dura run, the last result, the leaderboard values
+// waiting for submission and the small settings. It also writes itself to the save file and reads
+// it back (slots, versions, digests, backups).
+class CxGameEntity {
+public:
+    struct WorldPlay {
+        unsigned shownEnding;
+        unsigned score;
+        unsigned star5;
+        unsigned stars;
+        unsigned clearedCount;
+        unsigned tryCount;
+        unsigned unlocked;
+    };
+
+    struct StagePlay {
+        unsigned stageId;
+        unsigned playCount;
+        unsigned clearCount;
+        unsigned unlock;
+        unsigned highScore;
+        unsigned highRank;
+    };
+
+    struct DuraPlay {
+        unsigned playCount;
+        unsigned highClearStage;
+        unsigned highTotalScore;
+        unsigned highTotalRank;
+        unsigned preHighClearStage;
+        unsigned preHighTotalScore;
+        unsigned preHighTotalRank;
+        unsigned curTryCount;
+        unsigned curSuccessCount;
+        unsigned curLeftOwnGame;
+        unsigned curClearStage;
+        unsigned curTotalScore;
+        unsigned curTotalRank;
+    };
+
+    struct Result {
+        unsigned touchCount;
+        unsigned clearStage;
+        unsigned score;
+        unsigned rank;
+        unsigned prevHighClearStage;
+        unsigned prevHighScore;
+        unsigned prevHighRank;
+        unsigned stageScore;
+        unsigned gainedOwnGame;
+    };
+
+    struct CxRankRecord {
+        unsigned synced;
+        unsigned value;
+    };
+
+    // What went wrong in the last load of a file, for the tools; the game only needs the result.
+    enum class LoadFailure { None, Unreadable, Version, Header, Dura, Stage };
+    struct LoadReport {
+        LoadFailure failure = LoadFailure::None;
+        unsigned version = 0;
+        unsigned stageIndex = 0;     // the stage group that failed, with LoadFailure::Stage
+        bool rankSetReset = false;   // the rank set failed and only the rank records were reset
+    };
+
+    static constexpr int kGameKindNone = 0;
+    static constexpr int kGameKindTour = 1;
+    static constexpr int kGameKindDura = 2;
+    static constexpr unsigned kNone = static_cast<unsigned>(-1);
+    static constexpr unsigned kRankBoardCount = 8;
+
+    static CxGameEntity m_thisGlobal;
+
+    CxGameEntity();
+    virtual ~CxGameEntity();
+    CxGameEntity(const CxGameEntity&) = delete;
+    CxGameEntity& operator=(const CxGameEntity&) = delete;
+
+    // Lifecycle and settings.
+    void resetAllData();
+    void resetAllDataAndUnProtect();
+    void setEnabledSound(bool enabled);
+    void setEnabledMusic(bool enabled);
+    void incBootCount();
+    bool isFirstStart() const;
+    bool isVisibleValueMode() const;
+
+    // Review prompt.
+    bool isNeedRequestReview() const;
+    void setRequestedReview();
+    void incRequestReview();
+    void setShownReview();
+    bool isShownReview() const;
+    void setDeniedReview();
+
+    // Advertisements and the pass button.
+    bool isVisibleAdOnFailed() const;
+    bool isVisibleAdOnResult() const;
+    void incFailedCount();
+    void resetFailedCount();
+    bool isVisiblePass() const;
+
+    // Worlds and stages.
+    const WorldPlay* getWorldPlay(unsigned world) const;
+    bool isUnlockWorld(unsigned world) const;
+    bool isClearedWorld(unsigned world) const;
+    bool unlockWorld();
+    const StagePlay* getStagePlay(unsigned index) const;
+    bool isUnlockStage(unsigned index) const;
+    int getNextStage() const;
+    unsigned getPlayCount() const;
+    void setSelectedStage(unsigned index);
+
+    // Game and stage flow.
+    bool setStartVantoGame(unsigned kind);
+    void setEndVantoGame();
+    bool setStartStage(unsigned index);
+    void setEndStage();
+    void setFailedStage();
+    void setCompletedStage(unsigned touchCount);
+    unsigned getScoreRank(unsigned& rank, unsigned touchCount) const;
+    bool updateTotal(bool updateRecords);
+    bool isEnableEnding() const;
+    int setShownTourEnding();
+
+    // Dura run.
+    bool isUnlockDuraGame() const;
+    bool isRetryOnDuraGame() const;
+    bool isContinueDuraGame() const;
+    bool isGameOverDuraGame() const;
+    void resetDuraGame();
+
+    // Leaderboard values.
+    void updateRankRecord();
+    int getRecordForRanking(unsigned board) const;
+    bool setSyncedRecordForRanking(unsigned board, unsigned unused);
+    int getRecordForRanking2nd(unsigned which) const;
+    void resetRankRecordData();
+
+    // Save data.
+    static std::string getSaveFileName(int slot);
+    static std::string getSavePath(int slot);
+    bool isExistStore(int slot) const;
+    bool save(int slot);
+    bool save();
+    bool load(int slot);
+    // Loads the file at `path` as `load` does with a slot's file; never writes anything. `report`
+    // (optional) tells which part of the file failed.
+    bool loadFile(const std::string& path, LoadReport* report = nullptr);
+    bool saveBackup(int slot);
+    bool loadBackup(int slot);
+    // The 16-character pass code the ciphered keys are made with (a build setting).
+    static const char* getSavePassCode();
+
+    std::unique_ptr<CxUserDefaultALC> m_store;
+    int m_gameKind;
+    int m_worldIndex;
+    unsigned m_stageIndex;
+    unsigned m_failedCount;
+    WorldPlay m_total;
+    Result m_result;
+    bool m_reviewRequested;
+    bool m_loaded;
+    bool m_protected;
+    bool m_dirty;
+    std::vector<WorldPlay> m_worldPlays;
+    std::vector<StagePlay> m_stagePlays;
+    DuraPlay m_duraPlay;
+    unsigned m_bootCount;
+    unsigned m_requestReview;
+    unsigned m_enabledSound;
+    unsigned m_enabledMusic;
+    unsigned m_tweetedScore;
+    int m_selectedStage;
+    CxRankRecord m_rankRecords[kRankBoardCount];
+
+private:
+    void setCompletedStageOnTour(unsigned touchCount);
+    void setCompletedStageOnDura(unsigned touchCount);
+    void clearPresentDuraRun();
+    static void resetResult(Result& result);
+    void resetStagePlay(unsigned index, StagePlay& play) const;
+    static bool isClearedStagePlay(const StagePlay& play);
+
+    bool saveHeader(const ccx::CCxValue64& seed);
+    bool saveRankSet();
+    bool saveDuraPlay(const DuraPlay& play);
+    bool saveStagePlay(unsigned index, const StagePlay& play);
+    bool saveRankRecord(const char* name, const CxRankRecord& record);
+    bool loadHeader(unsigned version, bool& rankSetReset);
+    bool loadRankSet(unsigned version);
+    bool loadDuraPlay(DuraPlay& play, unsigned version);
+    int loadStagePlay(unsigned index, StagePlay& play);
+    bool loadRankRecord(CxRankRecord& record, const char* name);
+
+    ccx::CCxValue64 getDigestOfHeaderV010() const;
+    ccx::CCxValue64 getDigestOfHeaderV011() const;
+    ccx::CCxValue64 getDigestOfHeaderV012() const;
+    ccx::CCxValue64 getDigestOfHeaderV013() const;
+    ccx::CCxValue64 getDigestOfHeaderV020() const;
+    ccx::CCxValue64 getDigestOfHeaderV021() const;
+    ccx::CCxValue64 getDigestOfRankSetV021() const;
+    ccx::CCxValue64 getDigestOfRankSetV022() const;
+    ccx::CCxValue64 getDigestOfDuraPlay(const DuraPlay& play) const;
+    ccx::CCxValue64 getDigestOfStagePlay(const StagePlay& play) const;
+};

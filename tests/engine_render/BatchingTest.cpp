@@ -1,0 +1,249 @@
+// Queue order, z sorting, batching of quads, and the statistics of a frame.
+#include <string>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "engine/Program.h"
+#include "engine/ProgramState.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteBatchNode.h"
+
+using namespace engine;
+using rendertest::RenderTest;
+using Kind = NullBackend::CallKind;
+
+namespace {
+
+class Batching : public RenderTest {
+protected:
+    Texture2D* makeTexture(uint8_t seed) {
+        const std::vector<uint8_t> px = rendertest::patternPixels(4, 4, seed);
+        return Texture2D::createWithData(px.data(), PixelFormat::RGBA8888, 4, 4);
+    }
+
+    // The texture ids and quad counts of the frame's draws.
+    std::vector<std::pair<TextureId, size_t>> drawSummary() const {
+        std::vector<std::pair<TextureId, size_t>> out;
+        for (const NullBackend::Call* c : backend()->draws()) out.emplace_back(c->texture, c->quads.size());
+        return out;
+    }
+};
+
+QuadCommand quadOf(Texture2D* texture, const V3F_C4B_T2F_Quad& quad, float z = 0) {
+    QuadCommand c;
+    c.globalZ = z;
+    c.texture = texture;
+    c.quads = &quad;
+    c.quadCount = 1;
+    return c;
+}
+
+}  // namespace
+
+TEST_F(Batching, ConsecutiveSpritesOfOneTextureShareADrawCallAndATextureChangeSplits) {
+    Texture2D* a = makeTexture(1);
+    Texture2D* b = makeTexture(2);
+    const TextureId ia = a->getBackendId(), ib = b->getBackendId();
+    struct Case {
+        std::string textures;  // one letter per sprite, in visit order
+        std::vector<std::pair<TextureId, size_t>> draws;
+    };
+    const Case cases[] = {
+        {"aaaa", {{ia, 4}}},
+        {"aabba", {{ia, 2}, {ib, 2}, {ia, 1}}},
+        {"abab", {{ia, 1}, {ib, 1}, {ia, 1}, {ib, 1}}},
+    };
+    for (const Case& c : cases) {
+        Node* root = Node::create();
+        for (char t : c.textures) root->addChild(Sprite::createWithTexture(t == 'a' ? a : b));
+        drawFrame(root);
+        EXPECT_EQ(drawSummary(), c.draws) << c.textures;
+        EXPECT_EQ(renderer()->getDrawnBatches(), c.draws.size()) << c.textures;
+        EXPECT_EQ(renderer()->getDrawnVertices(), 4 * c.textures.size()) << c.textures;
+    }
+}
+
+TEST_F(Batching, SpritesWithDifferentBlendOrProgramStateDoNotMerge) {
+    Texture2D* a = makeTexture(1);
+    ProgramState* shaded = ProgramState::create(Program::createFromSources("void main(){}", "void main(){}"));
+    Node* root = Node::create();
+    Sprite* plain = Sprite::createWithTexture(a);
+    Sprite* additive = Sprite::createWithTexture(a);
+    additive->setBlendFunc(BlendFunc::ADDITIVE);
+    Sprite* custom = Sprite::createWithTexture(a);
+    custom->setProgramState(shaded);
+    root->addChild(plain);
+    root->addChild(additive);
+    root->addChild(custom);
+    drawFrame(root);
+    ASSERT_EQ(backend()->draws().size(), 3u);
+    EXPECT_EQ(backend()->draws()[0]->blend, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    EXPECT_EQ(backend()->draws()[0]->programState, nullptr);
+    EXPECT_EQ(backend()->draws()[1]->blend, BlendFunc::ADDITIVE);
+    EXPECT_EQ(backend()->draws()[2]->programState, shaded);
+}
+
+TEST_F(Batching, QuadsReachTheBackendInWorldSpace) {
+    Texture2D* a = makeTexture(1);  // 4 × 4
+    Node* parent = Node::create();
+    parent->setPosition(100, 200);
+    Sprite* sprite = Sprite::createWithTexture(a);
+    sprite->setPosition(10, 20);
+    sprite->setRotation(90);  // clockwise
+    sprite->setScale(2);
+    parent->addChild(sprite);
+    drawFrame(parent);
+    ASSERT_EQ(backend()->draws().size(), 1u);
+    const V3F_C4B_T2F_Quad& q = backend()->draws()[0]->quads[0];
+    // The 8 × 8 picture centred on (110, 220); turned clockwise, its top-left corner is at the top-right.
+    EXPECT_NEAR(q.tl.vertices.x, 114, 1e-4);
+    EXPECT_NEAR(q.tl.vertices.y, 224, 1e-4);
+    EXPECT_NEAR(q.br.vertices.x, 106, 1e-4);
+    EXPECT_NEAR(q.br.vertices.y, 216, 1e-4);
+}
+
+TEST_F(Batching, CartonsAndTheirFacesInABatchNodeAreOneDrawCall) {
+    Texture2D* page = makeTexture(3);
+    SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(page, 2);  // capacity 2, grows
+    const int cartons = 6;
+    for (int i = 0; i < cartons; ++i) {
+        Sprite* carton = Sprite::createWithTexture(page);
+        carton->setPosition(50.0f * i, 0);
+        Sprite* face = Sprite::createWithTexture(page);
+        face->setTextureRect(Rect(0, 0, 2, 2));
+        face->setPosition(2, 2);  // the carton's centre
+        carton->addChild(face, 1, 70001);
+        batch->addChild(carton, 200);
+    }
+    Sprite* hidden = Sprite::createWithTexture(page);
+    hidden->addChild(Sprite::createWithTexture(page));
+    hidden->setVisible(false);
+    batch->addChild(hidden, 200);
+
+    drawFrame(batch);
+
+    ASSERT_EQ(backend()->draws().size(), 1u);
+    const NullBackend::Call& call = *backend()->draws()[0];
+    EXPECT_EQ(call.texture, page->getBackendId());
+    ASSERT_EQ(call.quads.size(), 2u * cartons);  // the hidden carton and its face are skipped
+    // Visit order: each carton, then its face on top; the face is placed through the carton's transform.
+    for (int i = 0; i < cartons; ++i) {
+        const V3F_C4B_T2F_Quad& carton = call.quads[2 * i];
+        const V3F_C4B_T2F_Quad& face = call.quads[2 * i + 1];
+        EXPECT_FLOAT_EQ(carton.bl.vertices.x, 50.0f * i - 2);
+        EXPECT_FLOAT_EQ(carton.tr.vertices.x, 50.0f * i + 2);
+        EXPECT_FLOAT_EQ(face.bl.vertices.x, 50.0f * i - 1);  // a 2 × 2 face centred on the carton
+        EXPECT_FLOAT_EQ(face.tr.vertices.y, 1);
+    }
+    EXPECT_EQ(renderer()->getDrawnBatches(), 1u);
+}
+
+TEST_F(Batching, BatchNodeDrawsNegativeZChildrenBeforeTheirParentAndSkipsOtherNodes) {
+    Texture2D* page = makeTexture(3);
+    SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(page);
+    Sprite* carton = Sprite::createWithTexture(page);
+    Sprite* behind = Sprite::createWithTexture(page);
+    behind->setTextureRect(Rect(0, 0, 1, 1));
+    carton->addChild(behind, -1);
+    batch->addChild(carton);
+    batch->addChild(Node::create());
+    drawFrame(batch);
+    ASSERT_EQ(backend()->draws().size(), 1u);
+    const auto& quads = backend()->draws()[0]->quads;
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_FLOAT_EQ(quads[0].tr.vertices.x - quads[0].bl.vertices.x, 1);  // the z -1 child first
+    EXPECT_FLOAT_EQ(quads[1].tr.vertices.x - quads[1].bl.vertices.x, 4);
+}
+
+TEST_F(Batching, ASpriteOfAnotherTextureInABatchNodeStartsANewDrawCall) {
+    Texture2D* page = makeTexture(3);
+    Texture2D* other = makeTexture(4);
+    SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(page);
+    batch->addChild(Sprite::createWithTexture(page));
+    batch->addChild(Sprite::createWithTexture(other));
+    batch->addChild(Sprite::createWithTexture(page));
+    drawFrame(batch);
+    EXPECT_EQ(drawSummary(), (std::vector<std::pair<TextureId, size_t>>{
+                                 {page->getBackendId(), 1}, {other->getBackendId(), 1}, {page->getBackendId(), 1}}));
+}
+
+TEST_F(Batching, BatchingNeverCrossesACustomCommandAndOrderIsKept) {
+    Texture2D* a = makeTexture(1);
+    V3F_C4B_T2F_Quad quad;
+    std::vector<std::string> order;
+    renderer()->addCommand(quadOf(a, quad));
+    renderer()->addCommand(quadOf(a, quad));
+    CustomCommand custom;
+    custom.init(0);
+    custom.func = [&] {
+        order.push_back("custom after " + std::to_string(backend()->draws().size()) + " draws");
+        renderer()->addDrawnBatches(1);
+        renderer()->addDrawnVertices(4);
+    };
+    renderer()->addCommand(custom);
+    renderer()->addCommand(quadOf(a, quad));
+    renderer()->render();
+
+    EXPECT_EQ(order, (std::vector<std::string>{"custom after 1 draws"}));
+    ASSERT_EQ(backend()->draws().size(), 2u);
+    EXPECT_EQ(backend()->draws()[0]->quads.size(), 2u);
+    EXPECT_EQ(backend()->draws()[1]->quads.size(), 1u);
+    EXPECT_EQ(renderer()->getDrawnBatches(), 3u);
+    EXPECT_EQ(renderer()->getDrawnVertices(), 16u);
+}
+
+TEST_F(Batching, CommandsAreStablySortedByGlobalZ) {
+    Texture2D* a = makeTexture(1);
+    Texture2D* b = makeTexture(2);
+    V3F_C4B_T2F_Quad q1, q2, q3;
+    q1.tl.vertices.x = 1;
+    q2.tl.vertices.x = 2;
+    q3.tl.vertices.x = 3;
+    renderer()->addCommand(quadOf(a, q1, 1));
+    renderer()->addCommand(quadOf(b, q2, 0));
+    renderer()->addCommand(quadOf(a, q3, 1));
+    renderer()->render();
+    // z 0 first; the two z 1 quads keep their order and, now adjacent, batch.
+    ASSERT_EQ(backend()->draws().size(), 2u);
+    EXPECT_EQ(backend()->draws()[0]->texture, b->getBackendId());
+    ASSERT_EQ(backend()->draws()[1]->quads.size(), 2u);
+    EXPECT_EQ(backend()->draws()[1]->quads[0].tl.vertices.x, 1);
+    EXPECT_EQ(backend()->draws()[1]->quads[1].tl.vertices.x, 3);
+}
+
+TEST_F(Batching, ScissorRectanglesNestByIntersectionAndEndWithTheirPop) {
+    Texture2D* a = makeTexture(1);
+    V3F_C4B_T2F_Quad quad;
+    renderer()->addCommand(quadOf(a, quad));
+    renderer()->pushScissor(Rect(40, 190, 560, 640));
+    renderer()->addCommand(quadOf(a, quad));
+    renderer()->pushScissor(Rect(0, 100, 100, 200));
+    renderer()->addCommand(quadOf(a, quad));
+    renderer()->popScissor();
+    renderer()->popScissor();
+    renderer()->addCommand(quadOf(a, quad));
+    renderer()->render();
+
+    std::vector<std::string> seen;
+    for (const NullBackend::Call& c : backend()->calls()) {
+        if (c.kind == Kind::Quads) seen.push_back("quads");
+        if (c.kind == Kind::Scissor && !c.scissorEnabled) seen.push_back("off");
+        if (c.kind == Kind::Scissor && c.scissorEnabled) {
+            const Rect& r = c.scissorRect;
+            seen.push_back(std::to_string(int(r.origin.x)) + "," + std::to_string(int(r.origin.y)) + " " +
+                           std::to_string(int(r.size.width)) + "x" + std::to_string(int(r.size.height)));
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"quads", "40,190 560x640", "quads", "40,190 60x110", "quads",
+                                              "40,190 560x640", "off", "quads"}));
+}
+
+TEST_F(Batching, TheQueueIsEmptiedByEachRender) {
+    Texture2D* a = makeTexture(1);
+    Node* root = Node::create();
+    root->addChild(Sprite::createWithTexture(a));
+    drawFrame(root);
+    renderer()->render();
+    EXPECT_TRUE(backend()->draws().empty());
+    EXPECT_EQ(renderer()->getDrawnBatches(), 0u);
+}

@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <box2d/box2d.h>
+#include <gtest/gtest.h>
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListener.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/HeadlessHost.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
+
+namespace phystest {
+
+// A headless host with a 640 × 1024 window (one pixel per design unit) running one scene, with the
+// play-field atlases of the content pack loaded. Touch helpers take design units (y up) and run the
+// frame that delivers the touch.
+class PhysicsTestHost {
+public:
+    PhysicsTestHost() {
+        host.getView()->setDesignResolutionSize(640, 1024, engine::ResolutionPolicy::SHOW_ALL);
+        scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        host.step();
+    }
+
+    // Loads the atlases the barriers and cartons draw from; false when the pack is missing.
+    bool loadPlayFieldAtlases() {
+        const char* dir = std::getenv("ZELLRUN_CONTENT_DIR");
+        if (!dir) return false;
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(dir) + "/"});
+        bool loaded = true;
+        for (const char* atlas :
+             {"game_carton.plist", "game_scene00.plist", "game_scene01.plist", "game_scene02.plist",
+              "game_scene03.plist", "game_scene05.plist", "game_scene06.plist", "game_scene07.plist",
+              "game_scene08.plist", "game_scene09.plist", "game_scene09b.plist", "game_scene13.plist",
+              "game_scene15.plist"}) {
+            loaded = engine::SpriteFrameCache::getInstance()->addAtlas(atlas) && loaded;
+        }
+        return loaded;
+    }
+
+    void down(const engine::Vec2& p, int id = 0) {
+        host.touchDown(id, p.x, 1024 - p.y);
+        host.step();
+    }
+    void move(const engine::Vec2& p, int id = 0) {
+        host.touchMove(id, p.x, 1024 - p.y);
+        host.step();
+    }
+    void up(const engine::Vec2& p, int id = 0) {
+        host.touchUp(id, p.x, 1024 - p.y);
+        host.step();
+    }
+    void cancel(const engine::Vec2& p, int id = 0) {
+        host.touchCancel(id, p.x, 1024 - p.y);
+        host.step();
+    }
+
+    // A swallow-all layer under everything that counts the touches reaching it.
+    int* addCatchAllBelow() {
+        m_catchAll = engine::Layer::create();
+        scene->addChild(m_catchAll, -1000);
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(true);
+        listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+            ++m_caughtBelow;
+            return true;
+        };
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                     m_catchAll);
+        return &m_caughtBelow;
+    }
+
+    engine::HeadlessHost host{engine::Size(640, 1024)};
+    engine::Scene* scene = nullptr;
+
+private:
+    engine::Layer* m_catchAll = nullptr;
+    int m_caughtBelow = 0;
+};
+
+// The fixtures of a body, in creation order.
+inline std::vector<b2Fixture*> fixturesOf(b2Body* body) {
+    std::vector<b2Fixture*> fixtures;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) fixtures.insert(fixtures.begin(), f);
+    return fixtures;
+}
+
+}  // namespace phystest
