@@ -1,5 +1,6 @@
 #include "engine/HeadlessHost.h"
 
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
@@ -16,10 +17,12 @@ HeadlessHost::HeadlessHost(const Size& frameSize) {
     director->startAnimation();
     Application::setLanguageOverride(LanguageType::ENGLISH);
     engine::seedRandom(1);
+    AudioEngine::setBackend(&m_audio);
 }
 
 HeadlessHost::~HeadlessHost() {
     Director::getInstance()->reset();
+    if (AudioEngine::getBackend() == &m_audio) AudioEngine::setBackend(nullptr);
     m_view->release();
     Application::clearLanguageOverride();
 }

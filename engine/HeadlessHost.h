@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/Math.h"
+#include "engine/NullAudio.h"
 
 namespace engine {
 
@@ -24,6 +25,8 @@ public:
     HeadlessHost& operator=(const HeadlessHost&) = delete;
 
     GLView* getView() const { return m_view; }
+    // The recording audio backend, installed for the host's lifetime.
+    NullAudio& getAudio() { return m_audio; }
 
     // Runs the registered Application: context attributes, then did-finish-launching. False when
     // there is no application or launching failed.
@@ -63,6 +66,7 @@ public:
 
 private:
     GLView* m_view = nullptr;
+    NullAudio m_audio;
     FrameCapture m_frameCapture;
 };
 

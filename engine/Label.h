@@ -18,15 +18,17 @@ enum class TextVAlignment { Top, Center, Bottom };
 
 // Text in one of two modes.
 //
-// Bitmap font (AngelCode text format): one quad per glyph, one draw command per font page; one font
-// pixel is one label unit. The content size is the text's extent: the longest line (or the maximum
+// Bitmap font (AngelCode text format): one quad per glyph, one draw command per font page (and one
+// more per page for the shadow); one font pixel is one label unit. Characters the font lacks are
+// skipped and take no room. The content size is the text's extent: the longest line (or the maximum
 // line width when one is set) by the number of lines × the font's line height. Lines are aligned within
 // that width; the vertical alignment is kept but has no box to act in.
 //
 // System font (FreeType, see SystemFont for names and fallback): the text is rasterised into one
-// coverage texture of one pixel per label unit and drawn as one quad. The content size is the
-// dimensions given, where (0, 0) — or a zero component — fits the text. A non-zero width also wraps
-// the text. Lines are aligned within the box, horizontally and vertically.
+// coverage texture of one pixel per label unit and drawn as one quad; a size of n points is n pixels
+// per em. The content size is the dimensions given, where (0, 0) — or a zero component — fits the
+// text. A non-zero width wraps the text (otherwise the maximum line width does). Lines are aligned
+// within the box, horizontally and vertically; text beyond the box is cut off.
 //
 // Colour: glyphs are drawn in the displayed colour × the text colour, with the displayed opacity × the
 // text colour's alpha; the text colour (setTextColor) starts white and works in both modes. A label

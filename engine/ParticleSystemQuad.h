@@ -60,7 +60,7 @@ public:
     ~ParticleSystemQuad() override;
     bool initWithTotalParticles(int totalParticles);
 
-    // Capacity: at most this many particles are alive at once. Shrinking drops the newest ones.
+    // Capacity: at most this many particles are alive at once. Shrinking drops those beyond it.
     void setTotalParticles(int totalParticles);
     int getTotalParticles() const { return m_totalParticles; }
     size_t getParticleCount() const { return m_particles.size(); }
