@@ -1,8 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <png.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+#include "support/PngBytes.h"
 #include "support/TempDir.h"
 
 namespace rendertest {
@@ -32,21 +31,7 @@ inline std::vector<uint8_t> patternPixels(int w, int h, uint8_t seed = 7) {
     return px;
 }
 
-// PNG bytes of RGBA8888 pixels.
-inline std::string encodePng(int w, int h, const std::vector<uint8_t>& rgba) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(w);
-    image.height = static_cast<png_uint_32>(h);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr);
-    std::string bytes(size, '\0');
-    png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0, nullptr);
-    bytes.resize(size);
-    return bytes;
-}
+using testsupport::encodePng;
 
 // Element-wise (so 0 and -0 agree).
 inline void expectMatrixEq(const engine::Mat4& actual, const engine::Mat4& expected) {

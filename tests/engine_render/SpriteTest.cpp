@@ -1,4 +1,6 @@
 // Sprite frames, texture rectangles, flips, re-initialising, and the quad a sprite exposes.
+#include <cstring>
+
 #include "RenderFixture.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"

@@ -1,4 +1,8 @@
 // PNG decoding, file and pixel textures, the texture cache, filters, and renderer recreation.
+#include <png.h>
+
+#include <cstring>
+
 #include "RenderFixture.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"

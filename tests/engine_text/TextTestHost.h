@@ -2,9 +2,7 @@
 // The headless engine, a diagnostics recorder and a small bitmap font written to a temporary folder,
 // shared by the text, particle and audio tests.
 #include <gtest/gtest.h>
-#include <png.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,25 +13,14 @@
 #include "engine/Node.h"
 #include "engine/NullBackend.h"
 #include "engine/Renderer.h"
+#include "support/PngBytes.h"
 #include "support/TempDir.h"
 
 namespace texttest {
 
 // A white w × h RGBA picture as PNG bytes.
 inline std::string whitePng(int w, int h) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(w * h * 4), 255);
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(w);
-    image.height = static_cast<png_uint_32>(h);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr);
-    std::string bytes(size, '\0');
-    png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0, nullptr);
-    bytes.resize(size);
-    return bytes;
+    return testsupport::encodePng(w, h, std::vector<uint8_t>(static_cast<size_t>(w * h * 4), 255));
 }
 
 // The fixture font: line height 12 on a 64 × 64 page.

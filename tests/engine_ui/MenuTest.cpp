@@ -5,7 +5,7 @@
 
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
-#include "tests/engine_ui/UiTestHost.h"
+#include "support/SceneTestHost.h"
 
 using engine::Menu;
 using engine::MenuItem;
@@ -68,7 +68,7 @@ protected:
         return n;
     }
 
-    uitest::UiTestHost ui;
+    testsupport::SceneTestHost ui;
     std::vector<std::string> log;
 };
 
@@ -267,7 +267,7 @@ TEST_F(MenuTest, CallbackMayReplaceTheScene) {
 }
 
 TEST(MenuItemSpriteTest, ShowsThePictureOfItsState) {
-    uitest::UiTestHost ui;
+    testsupport::SceneTestHost ui;
     Node* normal = Node::create();
     normal->setContentSize(Size(80, 40));
     normal->setPosition(Vec2(5, 5));
@@ -304,7 +304,7 @@ TEST(MenuItemSpriteTest, ShowsThePictureOfItsState) {
 }
 
 TEST(MenuItemToggleTest, ActivateAdvancesBeforeCallingBack) {
-    uitest::UiTestHost ui;
+    testsupport::SceneTestHost ui;
     MenuItem* on = MenuItem::create();
     MenuItem* off = MenuItem::create();
     MenuItem* mute = MenuItem::create();

@@ -8,7 +8,7 @@
 #include "engine/Renderer.h"
 #include "engine/TableView.h"
 #include "engine/TableViewCell.h"
-#include "tests/engine_ui/UiTestHost.h"
+#include "support/SceneTestHost.h"
 
 using engine::ScrollView;
 using engine::Size;
@@ -62,7 +62,7 @@ protected:
         return out;
     }
 
-    uitest::UiTestHost ui;
+    testsupport::SceneTestHost ui;
     Source source;
     TableView* table = nullptr;
 };

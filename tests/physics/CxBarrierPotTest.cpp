@@ -12,7 +12,7 @@ namespace {
 class CxBarrierPotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(ui.loadPlayFieldAtlases()) << "content pack missing: set ZELLRUN_CONTENT_DIR";
+        ASSERT_TRUE(ui.loadAtlases({"game_scene03.plist"})) << "content pack missing: set ZELLRUN_CONTENT_DIR";
         layer = CxLayerB2World::create();
         ui.scene->addChild(layer);
         pot = CxBarrierPot::create();

@@ -57,6 +57,7 @@ Bounds boundsOf(b2Body* body) {
 
 struct BarrierCase {
     const char* name;
+    const char* atlas;  // where its pictures are
     std::function<CxBarrier*()> create;
     b2BodyType type;
     int fixtures;
@@ -70,49 +71,49 @@ struct BarrierCase {
 };
 
 const BarrierCase kBarriers[] = {
-    {"Ground120", [] { return CxBarrierGround120::create(); }, b2_staticBody, 1, 0.2f, 1.0f,
+    {"Ground120", "game_scene13.plist", [] { return CxBarrierGround120::create(); }, b2_staticBody, 1, 0.2f, 1.0f,
      {-0.6f, 0.6f, -0.3f, 0.3f}, "ground_120_u.png", 100, "ground_120_b.png", 300},
-    {"Ground400", [] { return CxBarrierGround400::create(); }, b2_staticBody, 1, 0.2f, 1.0f,
+    {"Ground400", "game_scene15.plist", [] { return CxBarrierGround400::create(); }, b2_staticBody, 1, 0.2f, 1.0f,
      {-2.03f, 2.03f, -3.28f, -2.68f}, "ground_400_u.png", 100, "ground_400_b.png", 300},
-    {"Ground500", [] { return CxBarrierGround500::create(); }, b2_staticBody, 1, 0.2f, 1.0f,
+    {"Ground500", "game_scene00.plist", [] { return CxBarrierGround500::create(); }, b2_staticBody, 1, 0.2f, 1.0f,
      {-2.62f, 2.62f, -0.62f, 0.51f}, "ground_500_u.png", 100, "ground_500_b.png", 300},
-    {"Plate500", [] { return CxBarrierPlate500::create(); }, b2_dynamicBody, 1, 0.2f, 1.5f,
+    {"Plate500", "game_scene05.plist", [] { return CxBarrierPlate500::create(); }, b2_dynamicBody, 1, 0.2f, 1.5f,
      {-2.6f, 2.58f, 0.6f, 1.1f}, "ground_plate_u.png", 100, "ground_plate_b.png", 300},
-    {"Pole", [] { return CxBarrierPole::create(); }, b2_staticBody, 1, 0.2f, 2.0f, {-0.45f, 0.46f, -1.6f, 0.6f},
+    {"Pole", "game_scene05.plist", [] { return CxBarrierPole::create(); }, b2_staticBody, 1, 0.2f, 2.0f, {-0.45f, 0.46f, -1.6f, 0.6f},
      "ground_pole_u.png", 100, "ground_pole_b.png", 300},
-    {"Vessel", [] { return CxBarrierVessel::create(); }, b2_staticBody, 3, 0.15f, 1.0f,
+    {"Vessel", "game_scene03.plist", [] { return CxBarrierVessel::create(); }, b2_staticBody, 3, 0.15f, 1.0f,
      {-2.3f, 2.3f, -3.0f, 1.64f}, "ground_pod_in.png", 100, "ground_pod_out.png", 300},
-    {"Pot", [] { return CxBarrierPot::create(); }, b2_staticBody, 3, 0.15f, 1.0f, {-2.3f, 2.3f, -3.0f, 1.64f},
+    {"Pot", "game_scene03.plist", [] { return CxBarrierPot::create(); }, b2_staticBody, 3, 0.15f, 1.0f, {-2.3f, 2.3f, -3.0f, 1.64f},
      "ground_pod_in.png", 102, "ground_pod_out.png", 302},
-    {"Roof", [] { return CxBarrierRoof::create(); }, b2_staticBody, 3, 0.15f, 1.0f, {-2.84f, 2.85f, -1.6f, 1.28f},
+    {"Roof", "game_scene02.plist", [] { return CxBarrierRoof::create(); }, b2_staticBody, 3, 0.15f, 1.0f, {-2.84f, 2.85f, -1.6f, 1.28f},
      "ground_roof.png", 100, nullptr, 0},
-    {"Truck", [] { return CxBarrierTruck::create(); }, b2_staticBody, 3, 0.15f, 1.0f,
+    {"Truck", "game_scene01.plist", [] { return CxBarrierTruck::create(); }, b2_staticBody, 3, 0.15f, 1.0f,
      {-2.8f, 2.82f, -1.425f, 1.355f}, "ground_truck_u.png", 100, "ground_truck_b.png", 300},
-    {"Shelf", [] { return CxBarrierShelf::create(); }, b2_staticBody, 3, 0.15f, 1.0f, {-2.9f, 1.14f, -3.0f, 3.0f},
+    {"Shelf", "game_scene06.plist", [] { return CxBarrierShelf::create(); }, b2_staticBody, 3, 0.15f, 1.0f, {-2.9f, 1.14f, -3.0f, 3.0f},
      "ground_shelf_in.png", 100, "ground_shelf_out.png", 300},
-    {"Drawer", [] { return CxBarrierDrawer::create(); }, b2_dynamicBody, 3, 0.15f, 1.0f,
+    {"Drawer", "game_scene06.plist", [] { return CxBarrierDrawer::create(); }, b2_dynamicBody, 3, 0.15f, 1.0f,
      {-1.91f, 1.91f, -0.905f, 0.905f}, "ground_drawer_small.png", 100, nullptr, 0},
     // Converted in a 380 × 520 box while reaching 382 × 522: one pixel off centre.
-    {"DrawerBig", [] { return CxBarrierDrawerBig::create(); }, b2_dynamicBody, 3, 0.15f, 1.0f,
+    {"DrawerBig", "game_scene06.plist", [] { return CxBarrierDrawerBig::create(); }, b2_dynamicBody, 3, 0.15f, 1.0f,
      {-1.9f, 1.92f, -2.62f, 2.6f}, "ground_drawer_big.png", 100, nullptr, 0},
-    {"Slope", [] { return CxBarrierSlope::create(); }, b2_staticBody, 1, 0.2f, 1.0f, {-2.82f, 2.78f, -3.78f, -2.3f},
+    {"Slope", "game_scene07.plist", [] { return CxBarrierSlope::create(); }, b2_staticBody, 1, 0.2f, 1.0f, {-2.82f, 2.78f, -3.78f, -2.3f},
      "ground_slope_u.png", 100, "ground_slope_b.png", 300},
-    {"Prop", [] { return CxBarrierProp::create(); }, b2_staticBody, 1, 0.2f, 1.0f, {-0.1f, 0.1f, -0.12f, 0.08f},
+    {"Prop", "game_scene08.plist", [] { return CxBarrierProp::create(); }, b2_staticBody, 1, 0.2f, 1.0f, {-0.1f, 0.1f, -0.12f, 0.08f},
      "ground_prop_u.png", 100, "ground_prop_b.png", 300},
-    {"Tank", [] { return CxBarrierTank::create(); }, b2_staticBody, 5, 0.15f, 1.0f, {-2.4f, 2.4f, -2.76f, 3.72f},
+    {"Tank", "game_scene09.plist", [] { return CxBarrierTank::create(); }, b2_staticBody, 5, 0.15f, 1.0f, {-2.4f, 2.4f, -2.76f, 3.72f},
      "ground_bottle_in.png", 100, "ground_bottle_out.png", 300},
-    {"Mixer", [] { return CxBarrierMixer::create(); }, b2_dynamicBody, 5, 0.15f, 1.0f,
+    {"Mixer", "game_scene09b.plist", [] { return CxBarrierMixer::create(); }, b2_dynamicBody, 5, 0.15f, 1.0f,
      {-2.46f, 2.44f, -2.48f, 2.46f}, "ground_mixer_in.png", 100, "ground_mixer_out.png", 300},
-    {"Plate180", [] { return CxBarrierPlate180::create(); }, b2_dynamicBody, 1, 0.3f, 1.2f,
+    {"Plate180", "game_scene08.plist", [] { return CxBarrierPlate180::create(); }, b2_dynamicBody, 1, 0.3f, 1.2f,
      {-0.905f, 0.895f, -0.145f, 0.155f}, "ground_plate_180.png", 300, nullptr, 0},
-    {"Plate180H", [] { return CxBarrierPlate180H::create(); }, b2_dynamicBody, 1, 0.3f, 2.8f,
+    {"Plate180H", "game_scene08.plist", [] { return CxBarrierPlate180H::create(); }, b2_dynamicBody, 1, 0.3f, 2.8f,
      {-0.905f, 0.895f, -0.145f, 0.155f}, "ground_plate_180.png", 300, nullptr, 0},
 };
 
 class CxBarrierSingleBodyTest : public ::testing::TestWithParam<BarrierCase> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(ui.loadPlayFieldAtlases()) << "content pack missing: set ZELLRUN_CONTENT_DIR";
+        ASSERT_TRUE(ui.loadAtlases({GetParam().atlas})) << "content pack missing: set ZELLRUN_CONTENT_DIR";
         layer = CxLayerB2World::create();
         ui.scene->addChild(layer);
     }

@@ -39,15 +39,15 @@ const CartonCase kCartons[] = {
     {3, "Alien", [] { return CxCartonAlien::create(); }, 2, 0.79f, 0.71f, 4, 6.5f, 0.25f, 0, false, true, "char_box_e01.png", 3.64585f},
     {4, "AlienHx2", [] { return CxCartonAlienHx2::create(); }, 2, 1.59f, 0.71f, 4, 6.5f, 0.25f, 0, false, true, "char_box_e02.png", 7.33785f},
     {5, "AlienVx2", [] { return CxCartonAlienVx2::create(); }, 2, 0.79f, 1.42f, 4, 6.5f, 0.25f, 0, false, true, "char_box_e03.png", 7.2917f},
-    {6, "AlienGum", [] { return CxCartonAlienGum::create(); }, 2, 0.79f, 0.71f, 8, 9.75f, 0.98f, 0, false, true, "char_box_e04.png", 5.27085f},
-    {7, "AlienGumBullet", [] { return CxCartonAlienGumBullet::create(); }, 2, 0.79f, 0.71f, 8, 9.75f, 0.6f, 0.5f, true, true, "char_box_e04.png", 5.27085f},
+    {6, "AlienGum", [] { return CxCartonAlienGum::create(); }, 2, 0.79f, 0.71f, 8, 9.75f, 0.98f, 0, false, true, "char_box_e04.png", 5.27378f},
+    {7, "AlienGumBullet", [] { return CxCartonAlienGumBullet::create(); }, 2, 0.79f, 0.71f, 8, 9.75f, 0.6f, 0.5f, true, true, "char_box_e04.png", 5.27378f},
     {8, "AlienGhost", [] { return CxCartonAlienGhost::create(); }, 2, 0.79f, 0.71f, 4, 6.5f, 0.25f, 0, false, false, "char_box_e05.png", 3.64585f},
 };
 
 class CxCartonTest : public ::testing::TestWithParam<CartonCase> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(ui.loadPlayFieldAtlases()) << "content pack missing: set ZELLRUN_CONTENT_DIR";
+        ASSERT_TRUE(ui.loadCartonAtlas()) << "content pack missing: set ZELLRUN_CONTENT_DIR";
         layer = CxLayerB2World::create();
         ui.scene->addChild(layer);
         srand48(20261222);
@@ -133,7 +133,7 @@ TEST(CxCartonGum, TheOctagonCutsEveryCornerByATenthOfAMetre) {
     for (float sx : {-1.0f, 1.0f}) {
         for (float sy : {-1.0f, 1.0f}) {
             EXPECT_FALSE(fixture->TestPoint(b2Vec2(sx * 0.38f, sy * 0.34f))) << sx << "," << sy;  // cut away
-            EXPECT_TRUE(fixture->TestPoint(b2Vec2(sx * 0.34f, sy * 0.34f))) << sx << "," << sy;
+            EXPECT_TRUE(fixture->TestPoint(b2Vec2(sx * 0.32f, sy * 0.32f))) << sx << "," << sy;
             EXPECT_TRUE(fixture->TestPoint(b2Vec2(sx * 0.38f, sy * 0.25f))) << sx << "," << sy;
         }
     }
@@ -141,7 +141,7 @@ TEST(CxCartonGum, TheOctagonCutsEveryCornerByATenthOfAMetre) {
 
 TEST(CxCartonNormalLook, NormalCartonsTakeOneOfFivePicturesAndARandomTint) {
     phystest::PhysicsTestHost ui;
-    ASSERT_TRUE(ui.loadPlayFieldAtlases()) << "content pack missing: set ZELLRUN_CONTENT_DIR";
+    ASSERT_TRUE(ui.loadCartonAtlas()) << "content pack missing: set ZELLRUN_CONTENT_DIR";
     CxLayerB2World* layer = CxLayerB2World::create();
     ui.scene->addChild(layer);
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();

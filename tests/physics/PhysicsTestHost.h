@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -30,21 +31,16 @@ public:
         host.step();
     }
 
-    // Loads the atlases the barriers and cartons draw from; false when the pack is missing.
-    bool loadPlayFieldAtlases() {
+    // Loads atlases of the content pack; false when one is missing.
+    bool loadAtlases(std::initializer_list<const char*> atlases) {
         const char* dir = std::getenv("ZELLRUN_CONTENT_DIR");
         if (!dir) return false;
         engine::FileUtils::getInstance()->setSearchPaths({std::string(dir) + "/"});
         bool loaded = true;
-        for (const char* atlas :
-             {"game_carton.plist", "game_scene00.plist", "game_scene01.plist", "game_scene02.plist",
-              "game_scene03.plist", "game_scene05.plist", "game_scene06.plist", "game_scene07.plist",
-              "game_scene08.plist", "game_scene09.plist", "game_scene09b.plist", "game_scene13.plist",
-              "game_scene15.plist"}) {
-            loaded = engine::SpriteFrameCache::getInstance()->addAtlas(atlas) && loaded;
-        }
+        for (const char* atlas : atlases) loaded = engine::SpriteFrameCache::getInstance()->addAtlas(atlas) && loaded;
         return loaded;
     }
+    bool loadCartonAtlas() { return loadAtlases({"game_carton.plist"}); }
 
     void down(const engine::Vec2& p, int id = 0) {
         host.touchDown(id, p.x, 1024 - p.y);

@@ -16,7 +16,7 @@
 #include "engine/NullAudio.h"
 #include "engine/Sprite.h"
 #include "support/TempDir.h"
-#include "tests/engine_ui/UiTestHost.h"
+#include "support/SceneTestHost.h"
 
 using ccx::CCxLabelNumber;
 using engine::TextHAlignment;
@@ -65,7 +65,7 @@ protected:
         return label;
     }
 
-    uitest::UiTestHost ui;
+    testsupport::SceneTestHost ui;
     testsupport::TempDir dir;
     std::string fontPath;
 };

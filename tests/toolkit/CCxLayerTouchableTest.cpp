@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ccx/CCxLayerTouchable.h"
-#include "tests/engine_ui/UiTestHost.h"
+#include "support/SceneTestHost.h"
 
 using ccx::CCxLayerTouchable;
 using engine::Size;
@@ -21,7 +21,7 @@ protected:
         });
     }
 
-    uitest::UiTestHost ui;
+    testsupport::SceneTestHost ui;
     int* below = nullptr;
     CCxLayerTouchable* layer = nullptr;
     int ends = 0;

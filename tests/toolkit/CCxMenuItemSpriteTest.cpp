@@ -4,7 +4,7 @@
 #include "engine/ActionsInterval.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
-#include "tests/engine_ui/UiTestHost.h"
+#include "support/SceneTestHost.h"
 
 using ccx::CCxMenuItemSprite;
 using engine::Color3B;
@@ -32,7 +32,7 @@ protected:
     }
     void tap() { ui.tap(Vec2(300, 300)); }
 
-    uitest::UiTestHost ui;
+    testsupport::SceneTestHost ui;
     engine::Sprite* picture = nullptr;
     CCxMenuItemSprite* item = nullptr;
     engine::Menu* menu = nullptr;

@@ -6,7 +6,7 @@
 #include "ccx/CCxTableView.h"
 #include "ccx/CCxTableViewDelegate.h"
 #include "engine/TableViewCell.h"
-#include "tests/engine_ui/UiTestHost.h"
+#include "support/SceneTestHost.h"
 
 using ccx::CCxTableView;
 using engine::Size;
@@ -55,7 +55,7 @@ protected:
     // Container point (x, y) as a design point, for an unscrolled table.
     static Vec2 at(float x, float y) { return Vec2(40 + x, 100 + y); }
 
-    uitest::UiTestHost ui;
+    testsupport::SceneTestHost ui;
     Recorder recorder;
     CCxTableView* table = nullptr;
 };

@@ -9,13 +9,13 @@
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 
-namespace uitest {
+namespace testsupport {
 
-// Shared by the engine_ui and toolkit tests. A headless host with a 640 × 1024 window (one pixel per design unit) running one empty scene.
+// A headless host with a 640 × 1024 window (one pixel per design unit) running one empty scene.
 // Touch helpers take design units and queue the touch for the next frame, which they run.
-class UiTestHost {
+class SceneTestHost {
 public:
-    UiTestHost() {
+    SceneTestHost() {
         host.getView()->setDesignResolutionSize(640, 1024, engine::ResolutionPolicy::SHOW_ALL);
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
@@ -70,4 +70,4 @@ private:
     int m_caughtBelow = 0;
 };
 
-}  // namespace uitest
+}  // namespace testsupport
