@@ -57,19 +57,24 @@ b2Body* CxBarrier::createPolygonBody(CxLayerB2World* world, b2BodyType type, con
     b2BodyDef bodyDef;
     bodyDef.type = type;
     b2Body* body = world->m_world->CreateBody(&bodyDef);
+    addPolygons(body, polygons, friction, density, b2Vec2(0, 0));
+    return body;
+}
 
+void CxBarrier::addPolygons(b2Body* body, const BarrierPolygons& polygons, float friction, float density,
+                            const b2Vec2& offset) {
     std::vector<b2Vec2> vertices(polygons.vertices, polygons.vertices + polygons.count);
     if (polygons.shiftX != 0 || polygons.shiftY != 0) {
         moveToBox2d(vertices.data(), polygons.count, polygons.shiftX, polygons.shiftY);
     }
     convertToBox2d(vertices.data(), polygons.count, polygons.width, polygons.height);
+    if (offset.x != 0 || offset.y != 0) moveToBox2d(vertices.data(), polygons.count, offset.x, offset.y);
 
     b2FixtureDef fixtureDef;
     fixtureDef.friction = friction;
     fixtureDef.density = density;
     fixtureDef.restitution = 0.0f;
     createFixtureWithVertices(vertices.data(), polygons.count, polygons.perPolygon, body, &fixtureDef);
-    return body;
 }
 
 void CxBarrier::placeBody(b2Body* body, float x, float y, float angle) {

@@ -1,8 +1,8 @@
 #pragma once
+#include <box2d/box2d.h>
+
 #include "engine/Color.h"
 #include "physics/CxSpriteBody.h"
-
-#include <box2d/box2d.h>
 
 class CxLayerB2World;
 struct BarrierPolygons;
@@ -35,6 +35,9 @@ protected:
     // A body of `type` at the origin carrying the converted polygons, restitution 0.
     static b2Body* createPolygonBody(CxLayerB2World* world, b2BodyType type, const BarrierPolygons& polygons,
                                      float friction, float density);
+    // Converts the polygons to body space, moves them by `offset` metres and adds them to `body`.
+    static void addPolygons(b2Body* body, const BarrierPolygons& polygons, float friction, float density,
+                            const b2Vec2& offset);
     // Moves the body to (x, y) turned by `angle` degrees.
     static void placeBody(b2Body* body, float x, float y, float angle);
     // Shows `frame` on `sprite`, binds it to `body`, tints it and adds it to `world` at z.

@@ -1,5 +1,7 @@
 #include "physics/CxLayerB2World.h"
 
+#include <new>
+
 #include "physics/CxSpriteBody.h"
 
 void CxLayerB2World::CxDestructionListener::SayGoodbye(b2Joint* joint) {

@@ -1,5 +1,7 @@
 #include "physics/CxLayerB2WorldTouch.h"
 
+#include <new>
+
 #include "physics/CxPhysicsUnits.h"
 #include "physics/CxSpriteBody.h"
 

@@ -80,10 +80,50 @@ const b2Vec2 kMixer[] = {
 
 const b2Vec2 kPlate180[] = {{0, 0}, {0, 30}, {180, 30}, {180, 0}};
 
+const b2Vec2 kPulleyPlate[] = {{1, 9}, {1, 39}, {401, 39}, {401, 9}};
+
+const b2Vec2 kPulleyGondola[] = {
+    {0, 0}, {0, 162}, {20, 142}, {20, 0},           // left
+    {141, 0}, {141, 142}, {161, 162}, {161, 0},     // right
+    {20, 142}, {0, 162}, {161, 162}, {141, 142},    // bottom
+};
+
+// One pentagon: a low wedge whose tip carries the board.
+const b2Vec2 kSeesawBase[] = {{605, 860}, {605, 795}, {320, 762}, {35, 795}, {35, 860}};
+
+const b2Vec2 kSeesawBoard[] = {{29, 719}, {29, 760}, {611, 760}, {611, 719}};
+
+// Open on the right.
+const b2Vec2 kCage[] = {
+    {260, 250}, {260, 780}, {280, 780}, {280, 250}, // left wall
+    {260, 250}, {260, 270}, {353, 270}, {353, 250}, // top
+    {260, 760}, {260, 782}, {350, 782}, {350, 760}, // bottom
+};
+
+// Two arms meeting at the shift point: the left one 300 pixels long each way, the right one 240.
+const b2Vec2 kV[] = {
+    {0, 0}, {20, -20}, {-280, -320}, {-300, -300},
+    {0, 0}, {240, -240}, {220, -260}, {-20, -20},
+};
+
+// A cross of two bars centred on the shift point.
+const b2Vec2 kWing[] = {
+    {-15, -260}, {-15, 260}, {15, 260}, {15, -260}, // vertical bar
+    {-260, -15}, {-260, 15}, {260, 15}, {260, -15}, // horizontal bar
+};
+
+// The lid is a separate bar, with openings between it and the side walls.
+const b2Vec2 kCapsule[] = {
+    {0, 0}, {0, 15}, {120, 15}, {120, 0},           // lid
+    {0, 90}, {0, 250}, {15, 235}, {15, 90},         // left wall
+    {105, 90}, {105, 235}, {120, 250}, {120, 90},   // right wall
+    {15, 235}, {0, 250}, {120, 250}, {105, 235},    // bottom
+};
+
 template <unsigned N>
 constexpr BarrierPolygons polygons(const b2Vec2 (&vertices)[N], float width, float height, float shiftX = 0,
-                                   float shiftY = 0) {
-    return BarrierPolygons{vertices, N, 4, width, height, shiftX, shiftY};
+                                   float shiftY = 0, unsigned perPolygon = 4) {
+    return BarrierPolygons{vertices, N, perPolygon, width, height, shiftX, shiftY};
 }
 
 }  // namespace
@@ -105,3 +145,11 @@ const BarrierPolygons kPolygonsSlope = polygons(kSlope, 640, 960);
 const BarrierPolygons kPolygonsTank = polygons(kTank, 640, 960, 80, 108);
 const BarrierPolygons kPolygonsMixer = polygons(kMixer, 640, 862, 79, 192);
 const BarrierPolygons kPolygonsPlate180 = polygons(kPlate180, 183, 33, 1, 1);
+const BarrierPolygons kPolygonsPulleyPlate = polygons(kPulleyPlate, 402, 40);
+const BarrierPolygons kPolygonsPulleyGondola = polygons(kPulleyGondola, 161, 162);
+const BarrierPolygons kPolygonsSeesawBase = polygons(kSeesawBase, 640, 960, 0, 0, 5);
+const BarrierPolygons kPolygonsSeesawBoard = polygons(kSeesawBoard, 640, 960);
+const BarrierPolygons kPolygonsCage = polygons(kCage, 640, 960);
+const BarrierPolygons kPolygonsV = polygons(kV, 640, 960, 340, 810);
+const BarrierPolygons kPolygonsWing = polygons(kWing, 640, 960, 320, 440);
+const BarrierPolygons kPolygonsCapsule = polygons(kCapsule, 120, 250);

@@ -1,17 +1,22 @@
 #pragma once
+#include <cstdlib>
 #include <functional>
+#include <initializer_list>
+#include <string>
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
+#include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
 
 namespace testsupport {
 
-// A headless host with a 640 × 1024 window (one pixel per design unit) running one empty scene.
+// A headless host with a 640 × 1024 window (one pixel per design unit) running one scene.
 // Touch helpers take design units and queue the touch for the next frame, which they run.
 class SceneTestHost {
 public:
@@ -21,6 +26,17 @@ public:
         engine::Director::getInstance()->runWithScene(scene);
         host.step();
     }
+
+    // Loads atlases of the content pack ($ZELLRUN_CONTENT_DIR); false when one is missing.
+    bool loadAtlases(std::initializer_list<const char*> atlases) {
+        const char* dir = std::getenv("ZELLRUN_CONTENT_DIR");
+        if (!dir) return false;
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(dir) + "/"});
+        bool loaded = true;
+        for (const char* atlas : atlases) loaded = engine::SpriteFrameCache::getInstance()->addAtlas(atlas) && loaded;
+        return loaded;
+    }
+    bool loadCartonAtlas() { return loadAtlases({"game_carton.plist"}); }
 
     void down(const engine::Vec2& p, int id = 0) {
         host.touchDown(id, p.x, 1024 - p.y);

@@ -1,0 +1,99 @@
+#include "physics/CxCartonComment.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "ccx/CCxStringResource.h"
+#include "engine/ActionsComposite.h"
+#include "engine/ActionsInstant.h"
+#include "engine/ActionsInterval.h"
+#include "engine/Random.h"
+#include "physics/data/CartonCharacters.h"
+
+namespace {
+
+const engine::Color3B kCommentColors[] = {
+    {0, 0, 0}, {160, 0, 0}, {0, 100, 0}, {0, 40, 160}, {200, 60, 0}, {100, 0, 160}, {160, 0, 100},
+};
+const float kEmitDirections[] = {-60.0f, 0.0f, 60.0f, -30.0f, 30.0f, -15.0f};
+
+constexpr float kPhase = 1.0f;  // seconds; a comment runs two phases
+constexpr float kEmitMove = 20.0f;
+constexpr float kShotMove = 25.0f;
+constexpr float kRiseMove = 25.0f;
+
+float radians(float degrees) {
+    return degrees * 3.14159265358979f / 180.0f;
+}
+
+}  // namespace
+
+CxCartonComment* CxCartonComment::create(const meta* m) {
+    if (!m || !m->key || !m->font) return nullptr;
+    if (m->style != kCommentEmit && m->style != kCommentShot && m->style != kCommentRise) return nullptr;
+    const std::string text = ccx::CCxStringResource::m_thisGlobal.getString(m->key);
+    if (text.empty()) return nullptr;
+
+    auto* comment = new (std::nothrow) CxCartonComment();
+    if (!comment || !comment->init() || !comment->setBitmapFontFile(m->font)) {
+        delete comment;
+        return nullptr;
+    }
+    comment->setHorizontalAlignment(engine::TextHAlignment::Left);
+    comment->setMaxLineWidth(0);
+    comment->setString(text);
+    comment->setAdditionalKerning(m->kerning);
+    comment->autorelease();
+    comment->setColor(colorForRandom(m->random));
+    comment->startMotion(*m);
+    return comment;
+}
+
+engine::Color3B CxCartonComment::colorForRandom(unsigned random) {
+    return kCommentColors[random % 7];
+}
+
+float CxCartonComment::emitDirection(unsigned index) {
+    return kEmitDirections[index % 6];
+}
+
+void CxCartonComment::startMotion(const meta& m) {
+    setScale(m.scale);
+    if (m.style == kCommentRise) {
+        const bool left = engine::random01() < 0.5f;
+        const float offset = engine::random01() * 30.0f + 40.0f;
+        setPosition(engine::Vec2(left ? m.x - offset : m.x + offset, m.y - 5.0f));
+        const engine::Vec2 up(0.0f, kRiseMove);
+        runAction(engine::Sequence::create(
+            engine::MoveBy::create(kPhase, up),
+            engine::Spawn::create(engine::MoveBy::create(kPhase, up), engine::FadeOut::create(kPhase)),
+            engine::RemoveSelf::create()));
+        return;
+    }
+
+    // A small tilt in [-5, 5) degrees, added in each phase.
+    const float tilt = static_cast<float>((lrand48() / 2147483648.0 * 2.0 - 1.0) * 10.0 * 0.5);
+    float distance = 0;
+    float angle = 0;
+    float move = 0;
+    if (m.style == kCommentEmit) {
+        distance = engine::random01() * 30.0f + 20.0f;
+        angle = engine::random01() * 30.0f + emitDirection(m.index);
+        move = kEmitMove;
+    } else {
+        distance = engine::random01() * 10.0f + 20.0f;
+        angle = engine::random01() * 4.0f + static_cast<float>(m.random % 120) - 60.0f;
+        move = kShotMove;
+    }
+    const float sinA = std::sin(radians(angle));
+    const float cosA = std::cos(radians(angle));
+    setPosition(engine::Vec2(m.x + distance * sinA, m.y + distance * cosA));
+    setRotation(angle);
+    const engine::Vec2 step(move * sinA, move * cosA);
+    runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::MoveBy::create(kPhase, step), engine::RotateBy::create(kPhase, tilt)),
+        engine::Spawn::create(engine::MoveBy::create(kPhase, step), engine::RotateBy::create(kPhase, tilt),
+                              engine::FadeOut::create(kPhase)),
+        engine::RemoveSelf::create()));
+}

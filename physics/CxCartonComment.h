@@ -1,0 +1,37 @@
+#pragma once
+#include <new>
+
+#include "engine/Color.h"
+#include "engine/Label.h"
+
+// A short text that springs out of an alien carton, drifts for two seconds while it fades, and
+// removes itself. It lives in the game layer's comment layer, so it stays where it was emitted.
+class CxCartonComment : public engine::Label {
+public:
+    // What a comment is made from.
+    struct meta {
+        const char* key;   // string-table key of the text
+        const char* font;  // bitmap font file
+        int style;         // CxCommentStyle: 0 emit, 1 shot, 2 rise
+        unsigned index;    // the carton's comment count: picks the emit direction
+        unsigned random;   // a fresh lrand48(): picks the colour and the shot direction
+        float kerning;     // added between every two glyphs
+        float scale;
+        float x, y;        // the carton's position in the game layer
+    };
+
+    // Null when the key has no text (or an empty one), the font cannot load or the style is unknown.
+    static CxCartonComment* create(const meta* m);
+
+    // The text colour for a meta's `random`: one of seven, by `random` modulo 7.
+    static engine::Color3B colorForRandom(unsigned random);
+    // The emit direction of the comment with this `index`, in degrees clockwise from straight up:
+    // six directions taken in turn.
+    static float emitDirection(unsigned index);
+
+private:
+    CxCartonComment() = default;
+
+    // Places the label at its start and runs the two one-second phases of its style.
+    void startMotion(const meta& m);
+};
