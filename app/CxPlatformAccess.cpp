@@ -1,0 +1,3 @@
+#include "app/CxPlatformAccess.h"
+
+CxPlatformAccess CxPlatformAccess::m_thisGlobal;
