@@ -1,4 +1,5 @@
 #pragma once
+#include "physics/CxCartonFace.h"
 #include "physics/CxSpriteBody.h"
 
 class CxLayerB2World;
@@ -15,9 +16,12 @@ public:
     // body to (x, y) metres turned by `angle` degrees anticlockwise and puts the carton in play.
     virtual bool setup(CxLayerB2World* game, float x, float y, float angle);
     virtual int getGroup() const = 0;
+    // Runs the face script (aliens only).
+    void updateOnTick(float dt) override;
 
     int m_state = kStateCreated;
     CxLayerB2World* m_gameLayer = nullptr;  // the layer the carton was set up in
+    CxCartonFace m_face{this};               // faces and comments; no character for normal cartons
 
 protected:
     CxCarton() = default;

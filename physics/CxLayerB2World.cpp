@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "physics/CxCartonComment.h"
 #include "physics/CxSpriteBody.h"
 
 void CxLayerB2World::CxDestructionListener::SayGoodbye(b2Joint* joint) {
@@ -44,6 +45,10 @@ void CxLayerB2World::addSpriteBody(CxSpriteBody* body, int zOrder) {
     if (!body) return;
     m_spriteBodies.push_back(body);
     addChild(body, zOrder);
+}
+
+void CxLayerB2World::addComment(CxCartonComment* comment) {
+    if (comment) addChild(comment, 500);
 }
 
 void CxLayerB2World::callBodys_updateOnTick(float dt) {

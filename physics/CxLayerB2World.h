@@ -5,6 +5,7 @@
 
 #include "ccx/CCxLayerTouchable.h"
 
+class CxCartonComment;
 class CxSpriteBody;
 
 // The play-field layer that owns a Box2D world: it keeps the list of its sprite bodies, forwards
@@ -38,6 +39,9 @@ public:
 
     // Appends the body to the list and adds it as a child at that z-order; ignores null.
     virtual void addSpriteBody(CxSpriteBody* body, int zOrder);
+    // Takes a carton's comment; here it becomes a child at z-order 500 (the game layer keeps its
+    // comments in a layer of their own).
+    virtual void addComment(CxCartonComment* comment);
     virtual void callBodys_updateOnTick(float dt);
     virtual void callBodys_updateTransformByBody();
     virtual void callBodys_onAfterReady();
