@@ -1,11 +1,30 @@
 #include "stages/CxStageFactorySet.h"
 
+#include <memory>
+
+#include "play/CxLayerVantoGame.h"
+#include "stages/CxStageFactory.h"
 #include "stages/data/StageTables.h"
 
 namespace {
 
 int stageIdOf(const CxStageCatalogueEntry& entry) {
     return static_cast<int>(entry.setId * 1000 + entry.subIndex);
+}
+
+// The factory of the stage's set with the stage's sub-index; no factory past the last stage.
+struct StageFactoryCall {
+    std::unique_ptr<CxStageFactory> factory;
+    unsigned sub = 0;
+};
+
+StageFactoryCall factoryOf(uint32_t index) {
+    StageFactoryCall call;
+    if (index >= stagedata::kStageCount) return call;
+    const CxStageCatalogueEntry& entry = stagedata::kCatalogue[index];
+    call.factory.reset(CxStageFactory::createStageFactory(entry.setId));
+    call.sub = entry.subIndex;
+    return call;
 }
 
 }  // namespace
@@ -43,4 +62,31 @@ uint32_t CxStageFactorySet::getTotalScoreOnStar5(uint32_t first, uint32_t last) 
 
 bool CxStageFactorySet::isTutorialStage(uint32_t index) {
     return index < stagedata::kStageCount && stagedata::kCatalogue[index].setId == stagedata::kTutorialSetId;
+}
+
+bool CxStageFactorySet::setupSpriteFrame(uint32_t index) {
+    StageFactoryCall call = factoryOf(index);
+    if (!call.factory) return false;
+    call.factory->setupSpriteFrame(call.sub);
+    return true;
+}
+
+bool CxStageFactorySet::setupOnGameLayer(CxLayerVantoGame* game, uint32_t index) {
+    StageFactoryCall call = factoryOf(index);
+    return call.factory && call.factory->setup(game, call.sub);
+}
+
+bool CxStageFactorySet::setupOnFrontLayer(CxLayerVantoFront* front, uint32_t index) {
+    StageFactoryCall call = factoryOf(index);
+    return call.factory && call.factory->setupFront(front, call.sub);
+}
+
+bool CxStageFactorySet::setupOnBackLayer(engine::Layer* back, uint32_t index) {
+    StageFactoryCall call = factoryOf(index);
+    return call.factory && call.factory->setupBg(back, call.sub);
+}
+
+uint32_t CxStageFactorySet::getHowtoId(uint32_t index) {
+    StageFactoryCall call = factoryOf(index);
+    return call.factory ? call.factory->getHowtoId(call.sub) : 0;
 }

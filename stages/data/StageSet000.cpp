@@ -5,29 +5,248 @@ namespace {
 
 using stagedata::kCartonListEnd;
 
-// Stage 0 (index 72), to hold 24 of class 1, 6 of class 3: not laid out yet.
-const CxStageCarton s_sub000[] = {kCartonListEnd};
+// Stage 0 (index 72): 24 of class 1, 6 of class 3.
+// Aliens buried under normal cartons (6 of 6 under a normal carton).
+const CxStageCarton s_sub000[] = {
+    {1, -0.4f, 4.32f, 0.0f},
+    {1, 0.4f, 4.32f, 0.0f},
+    {1, -0.4f, 3.6f, 0.0f},
+    {1, 0.4f, 3.6f, 0.0f},
+    {1, -1.2f, 2.88f, 0.0f},
+    {1, -0.4f, 2.88f, 0.0f},
+    {1, 0.4f, 2.88f, 0.0f},
+    {1, 1.2f, 2.88f, 0.0f},
+    {1, -1.2f, 2.16f, 0.0f},
+    {1, -0.4f, 2.16f, 0.0f},
+    {1, 0.4f, 2.16f, 0.0f},
+    {1, 1.2f, 2.16f, 0.0f},
+    {1, -2.0f, 1.44f, 0.0f},
+    {1, -1.2f, 1.44f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {1, 0.4f, 1.44f, 0.0f},
+    {1, 1.2f, 1.44f, 0.0f},
+    {1, 2.0f, 1.44f, 0.0f},
+    {1, -2.0f, 0.72f, 0.0f},
+    {1, -1.2f, 0.72f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {1, 1.2f, 0.72f, 0.0f},
+    {1, 2.0f, 0.72f, 0.0f},
+    {1, -2.0f, 0.0f, 0.0f},
+    {3, -1.2f, 0.0f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    {1, 1.2f, 0.0f, 0.0f},
+    {1, 2.0f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 1 (index 70), to hold 14 of class 1, 4 of class 3: not laid out yet.
-const CxStageCarton s_sub001[] = {kCartonListEnd};
+// Stage 1 (index 70): 14 of class 1, 4 of class 3.
+// Aliens buried under normal cartons (4 of 4 under a normal carton).
+const CxStageCarton s_sub001[] = {
+    {1, -0.8f, 3.6f, 0.0f},
+    {1, 0.8f, 3.6f, 0.0f},
+    {1, -0.8f, 2.88f, 0.0f},
+    {1, 0.8f, 2.88f, 0.0f},
+    {1, -0.8f, 2.16f, 0.0f},
+    {1, 0.8f, 2.16f, 0.0f},
+    {1, -0.8f, 1.44f, 0.0f},
+    {1, 0.8f, 1.44f, 0.0f},
+    {1, -1.6f, 0.72f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {1, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {1, 1.6f, 0.72f, 0.0f},
+    {1, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {1, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 2 (index 6), to hold 3 of class 1, 18 of class 3: not laid out yet.
-const CxStageCarton s_sub002[] = {kCartonListEnd};
+// Stage 2 (index 6): 3 of class 1, 18 of class 3.
+// Aliens high and together, to be swept off in few throws (0 of 18 under a normal carton).
+const CxStageCarton s_sub002[] = {
+    {3, -1.2f, 2.16f, 0.0f},
+    {3, -0.4f, 2.16f, 0.0f},
+    {3, 0.4f, 2.16f, 0.0f},
+    {3, -2.0f, 1.44f, 0.0f},
+    {3, -1.2f, 1.44f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {3, 0.4f, 1.44f, 0.0f},
+    {3, 1.2f, 1.44f, 0.0f},
+    {3, 2.0f, 1.44f, 0.0f},
+    {3, -2.0f, 0.72f, 0.0f},
+    {3, -1.2f, 0.72f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {3, 1.2f, 0.72f, 0.0f},
+    {3, 2.0f, 0.72f, 0.0f},
+    {3, -2.0f, 0.0f, 0.0f},
+    {1, -1.2f, 0.0f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
+    {3, 1.2f, 0.0f, 0.0f},
+    {3, 2.0f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 3 (index 45), to hold 11 of class 1, 10 of class 3: not laid out yet.
-const CxStageCarton s_sub003[] = {kCartonListEnd};
+// Stage 3 (index 45): 11 of class 1, 10 of class 3.
+// Aliens buried under normal cartons (10 of 10 under a normal carton).
+const CxStageCarton s_sub003[] = {
+    {1, 0.0f, 3.6f, 0.0f},
+    {1, -0.8f, 2.88f, 0.0f},
+    {1, 0.0f, 2.88f, 0.0f},
+    {1, -0.8f, 2.16f, 0.0f},
+    {3, 0.0f, 2.16f, 0.0f},
+    {1, 0.8f, 2.16f, 0.0f},
+    {1, -1.6f, 1.44f, 0.0f},
+    {3, -0.8f, 1.44f, 0.0f},
+    {3, 0.0f, 1.44f, 0.0f},
+    {1, 0.8f, 1.44f, 0.0f},
+    {1, 1.6f, 1.44f, 0.0f},
+    {1, -1.6f, 0.72f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {1, 1.6f, 0.72f, 0.0f},
+    {1, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 4 (index 53), to hold 11 of class 1, 7 of class 3: not laid out yet.
-const CxStageCarton s_sub004[] = {kCartonListEnd};
+// Stage 4 (index 53): 11 of class 1, 7 of class 3.
+// Aliens buried under normal cartons (7 of 7 under a normal carton).
+const CxStageCarton s_sub004[] = {
+    {1, -2.0f, 2.16f, 0.0f},
+    {1, 2.0f, 2.16f, 0.0f},
+    {1, -2.0f, 1.44f, 0.0f},
+    {1, -1.2f, 1.44f, 0.0f},
+    {1, 1.2f, 1.44f, 0.0f},
+    {1, 2.0f, 1.44f, 0.0f},
+    {3, -2.0f, 0.72f, 0.0f},
+    {1, -1.2f, 0.72f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {1, 1.2f, 0.72f, 0.0f},
+    {3, 2.0f, 0.72f, 0.0f},
+    {3, -2.0f, 0.0f, 0.0f},
+    {3, -1.2f, 0.0f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
+    {3, 1.2f, 0.0f, 0.0f},
+    {3, 2.0f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 5 (index 50), to hold 14 of class 1, 7 of class 3: not laid out yet.
-const CxStageCarton s_sub005[] = {kCartonListEnd};
+// Stage 5 (index 50): 14 of class 1, 7 of class 3.
+// Aliens buried under normal cartons (7 of 7 under a normal carton).
+const CxStageCarton s_sub005[] = {
+    {1, 1.6f, 3.6f, 0.0f},
+    {1, 0.8f, 2.88f, 0.0f},
+    {1, 1.6f, 2.88f, 0.0f},
+    {1, 0.0f, 2.16f, 0.0f},
+    {1, 0.8f, 2.16f, 0.0f},
+    {1, 1.6f, 2.16f, 0.0f},
+    {1, -1.6f, 1.44f, 0.0f},
+    {1, -0.8f, 1.44f, 0.0f},
+    {1, 0.0f, 1.44f, 0.0f},
+    {1, 0.8f, 1.44f, 0.0f},
+    {3, 1.6f, 1.44f, 0.0f},
+    {1, -1.6f, 0.72f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {3, 1.6f, 0.72f, 0.0f},
+    {1, -1.6f, 0.0f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 6 (index 25), to hold 10 of class 1, 20 of class 3: not laid out yet.
-const CxStageCarton s_sub006[] = {kCartonListEnd};
+// Stage 6 (index 25): 10 of class 1, 20 of class 3.
+// Aliens mixed through the heap (5 of 20 under a normal carton).
+const CxStageCarton s_sub006[] = {
+    {3, -2.0f, 2.88f, 0.0f},
+    {3, -1.2f, 2.88f, 0.0f},
+    {3, -0.4f, 2.88f, 0.0f},
+    {3, 0.4f, 2.88f, 0.0f},
+    {3, 1.2f, 2.88f, 0.0f},
+    {1, 2.0f, 2.88f, 0.0f},
+    {3, -2.0f, 2.16f, 0.0f},
+    {3, -1.2f, 2.16f, 0.0f},
+    {3, -0.4f, 2.16f, 0.0f},
+    {3, 0.4f, 2.16f, 0.0f},
+    {3, 1.2f, 2.16f, 0.0f},
+    {1, 2.0f, 2.16f, 0.0f},
+    {3, -2.0f, 1.44f, 0.0f},
+    {1, -1.2f, 1.44f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {3, 0.4f, 1.44f, 0.0f},
+    {1, 1.2f, 1.44f, 0.0f},
+    {3, 2.0f, 1.44f, 0.0f},
+    {1, -2.0f, 0.72f, 0.0f},
+    {3, -1.2f, 0.72f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {1, 1.2f, 0.72f, 0.0f},
+    {1, 2.0f, 0.72f, 0.0f},
+    {3, -2.0f, 0.0f, 0.0f},
+    {3, -1.2f, 0.0f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
+    {1, 1.2f, 0.0f, 0.0f},
+    {3, 2.0f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 7 (index 33), to hold 30 of class 1, 6 of class 3: not laid out yet.
-const CxStageCarton s_sub007[] = {kCartonListEnd};
+// Stage 7 (index 33): 30 of class 1, 6 of class 3.
+// Aliens buried under normal cartons (6 of 6 under a normal carton).
+const CxStageCarton s_sub007[] = {
+    {1, -0.4f, 5.04f, 0.0f},
+    {1, 0.4f, 5.04f, 0.0f},
+    {1, -0.4f, 4.32f, 0.0f},
+    {1, 0.4f, 4.32f, 0.0f},
+    {1, -1.2f, 3.6f, 0.0f},
+    {1, -0.4f, 3.6f, 0.0f},
+    {1, 0.4f, 3.6f, 0.0f},
+    {1, 1.2f, 3.6f, 0.0f},
+    {1, -1.2f, 2.88f, 0.0f},
+    {3, -0.4f, 2.88f, 0.0f},
+    {3, 0.4f, 2.88f, 0.0f},
+    {1, 1.2f, 2.88f, 0.0f},
+    {1, -2.0f, 2.16f, 0.0f},
+    {1, -1.2f, 2.16f, 0.0f},
+    {1, -0.4f, 2.16f, 0.0f},
+    {1, 0.4f, 2.16f, 0.0f},
+    {1, 1.2f, 2.16f, 0.0f},
+    {1, 2.0f, 2.16f, 0.0f},
+    {1, -2.0f, 1.44f, 0.0f},
+    {1, -1.2f, 1.44f, 0.0f},
+    {1, -0.4f, 1.44f, 0.0f},
+    {1, 0.4f, 1.44f, 0.0f},
+    {1, 1.2f, 1.44f, 0.0f},
+    {1, 2.0f, 1.44f, 0.0f},
+    {1, -2.0f, 0.72f, 0.0f},
+    {1, -1.2f, 0.72f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {1, 1.2f, 0.72f, 0.0f},
+    {1, 2.0f, 0.72f, 0.0f},
+    {1, -2.0f, 0.0f, 0.0f},
+    {3, -1.2f, 0.0f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    {1, 1.2f, 0.0f, 0.0f},
+    {1, 2.0f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
 // Stage 8 (index 4): 1 of class 1, 6 of class 3.
 const CxStageCarton s_sub008[] = {
@@ -41,8 +260,25 @@ const CxStageCarton s_sub008[] = {
     kCartonListEnd,
 };
 
-// Stage 9 (index 9), to hold 2 of class 1, 12 of class 3: not laid out yet.
-const CxStageCarton s_sub009[] = {kCartonListEnd};
+// Stage 9 (index 9): 2 of class 1, 12 of class 3.
+// Aliens mixed through the heap (1 of 12 under a normal carton).
+const CxStageCarton s_sub009[] = {
+    {3, 0.0f, 2.16f, 0.0f},
+    {3, -0.8f, 1.44f, 0.0f},
+    {3, 0.0f, 1.44f, 0.0f},
+    {3, 0.8f, 1.44f, 0.0f},
+    {3, -1.6f, 0.72f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {1, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {3, 1.6f, 0.72f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
 // cartons, originX, originY, touchPar, scoreOnStar5
 const CxStageMeta s_stage[] = {

@@ -5,35 +5,272 @@ namespace {
 
 using stagedata::kCartonListEnd;
 
-// Stage 1000 (index 5), to hold 8 of class 1, 8 of class 3: not laid out yet.
-const CxStageCarton s_sub000[] = {kCartonListEnd};
+// Stage 1000 (index 5): 8 of class 1, 8 of class 3.
+// Aliens high and together, to be swept off in few throws (0 of 8 under a normal carton).
+const CxStageCarton s_sub000[] = {
+    {3, -2.0f, 2.16f, 0.0f},
+    {3, -1.2f, 2.16f, 0.0f},
+    {3, -0.4f, 2.16f, 0.0f},
+    {3, 0.4f, 2.16f, 0.0f},
+    {3, -2.0f, 1.44f, 0.0f},
+    {3, -1.2f, 1.44f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {3, 0.4f, 1.44f, 0.0f},
+    {1, -2.0f, 0.72f, 0.0f},
+    {1, -1.2f, 0.72f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {1, -2.0f, 0.0f, 0.0f},
+    {1, -1.2f, 0.0f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 1001 (index 8), to hold 8 of class 1, 8 of class 3: not laid out yet.
-const CxStageCarton s_sub001[] = {kCartonListEnd};
+// Stage 1001 (index 8): 8 of class 1, 8 of class 3.
+// Aliens high and together, to be swept off in few throws (0 of 8 under a normal carton).
+const CxStageCarton s_sub001[] = {
+    {3, -1.2f, 2.88f, 0.0f},
+    {3, -0.4f, 2.88f, 0.0f},
+    {3, -1.2f, 2.16f, 0.0f},
+    {1, -0.4f, 2.16f, 0.0f},
+    {3, 1.79f, 1.88f, 0.0f},
+    {1, -1.2f, 1.44f, 0.0f},
+    {1, -0.4f, 1.44f, 0.0f},
+    {3, 1.79f, 1.16f, 0.0f},
+    {3, -2.0f, 0.72f, 0.0f},
+    {1, -1.2f, 0.72f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {3, -2.0f, 0.0f, 0.0f},
+    {1, -1.2f, 0.0f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 1002 (index 14), to hold 14 of class 1, 6 of class 3: not laid out yet.
-const CxStageCarton s_sub002[] = {kCartonListEnd};
+// Stage 1002 (index 14): 14 of class 1, 6 of class 3.
+// Aliens buried under normal cartons (6 of 6 under a normal carton).
+const CxStageCarton s_sub002[] = {
+    {1, 0.4f, 4.32f, 0.0f},
+    {1, -0.4f, 3.6f, 0.0f},
+    {1, 0.4f, 3.6f, 0.0f},
+    {1, -0.4f, 2.88f, 0.0f},
+    {1, 0.4f, 2.88f, 0.0f},
+    {1, -1.2f, 2.16f, 0.0f},
+    {1, -0.4f, 2.16f, 0.0f},
+    {3, 0.4f, 2.16f, 0.0f},
+    {1, -2.0f, 1.44f, 0.0f},
+    {1, -1.2f, 1.44f, 0.0f},
+    {1, -0.4f, 1.44f, 0.0f},
+    {3, 0.4f, 1.44f, 0.0f},
+    {1, -2.0f, 0.72f, 0.0f},
+    {1, -1.2f, 0.72f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {1, -2.0f, 0.0f, 0.0f},
+    {1, -1.2f, 0.0f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 1003 (index 27), to hold 16 of class 1, 6 of class 3: not laid out yet.
-const CxStageCarton s_sub003[] = {kCartonListEnd};
+// Stage 1003 (index 27): 16 of class 1, 6 of class 3.
+// Aliens buried under normal cartons (6 of 6 under a normal carton).
+const CxStageCarton s_sub003[] = {
+    {1, -2.0f, 3.6f, 0.0f},
+    {1, -2.0f, 2.88f, 0.0f},
+    {1, 0.4f, 2.88f, 0.0f},
+    {1, 1.79f, 2.6f, 0.0f},
+    {1, -2.0f, 2.16f, 0.0f},
+    {1, -1.2f, 2.16f, 0.0f},
+    {1, -0.4f, 2.16f, 0.0f},
+    {1, 0.4f, 2.16f, 0.0f},
+    {1, 1.79f, 1.88f, 0.0f},
+    {1, -2.0f, 1.44f, 0.0f},
+    {1, -1.2f, 1.44f, 0.0f},
+    {1, -0.4f, 1.44f, 0.0f},
+    {1, 0.4f, 1.44f, 0.0f},
+    {1, 1.79f, 1.16f, 0.0f},
+    {3, -2.0f, 0.72f, 0.0f},
+    {1, -1.2f, 0.72f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {3, -2.0f, 0.0f, 0.0f},
+    {3, -1.2f, 0.0f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 1004 (index 54), to hold 16 of class 1, 2 of class 3: not laid out yet.
-const CxStageCarton s_sub004[] = {kCartonListEnd};
+// Stage 1004 (index 54): 16 of class 1, 2 of class 3.
+// Aliens buried under normal cartons (2 of 2 under a normal carton).
+const CxStageCarton s_sub004[] = {
+    {1, -1.2f, 2.88f, 0.0f},
+    {1, -0.4f, 2.88f, 0.0f},
+    {1, -2.0f, 2.16f, 0.0f},
+    {1, -1.2f, 2.16f, 0.0f},
+    {1, -0.4f, 2.16f, 0.0f},
+    {1, 0.4f, 2.16f, 0.0f},
+    {1, -2.0f, 1.44f, 0.0f},
+    {1, -1.2f, 1.44f, 0.0f},
+    {1, -0.4f, 1.44f, 0.0f},
+    {1, 0.4f, 1.44f, 0.0f},
+    {1, -2.0f, 0.72f, 0.0f},
+    {1, -1.2f, 0.72f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {1, -2.0f, 0.0f, 0.0f},
+    {3, -1.2f, 0.0f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 1005 (index 11), to hold 4 of class 1, 16 of class 3: not laid out yet.
-const CxStageCarton s_sub005[] = {kCartonListEnd};
+// Stage 1005 (index 11): 4 of class 1, 16 of class 3.
+// Aliens mixed through the heap (0 of 16 under a normal carton).
+const CxStageCarton s_sub005[] = {
+    {3, -1.2f, 3.6f, 0.0f},
+    {3, -0.4f, 3.6f, 0.0f},
+    {3, -1.2f, 2.88f, 0.0f},
+    {3, -0.4f, 2.88f, 0.0f},
+    {3, 1.79f, 2.6f, 0.0f},
+    {3, -1.2f, 2.16f, 0.0f},
+    {3, -0.4f, 2.16f, 0.0f},
+    {3, 1.79f, 1.88f, 0.0f},
+    {3, -2.0f, 1.44f, 0.0f},
+    {3, -1.2f, 1.44f, 0.0f},
+    {1, -0.4f, 1.44f, 0.0f},
+    {3, 1.79f, 1.16f, 0.0f},
+    {3, -2.0f, 0.72f, 0.0f},
+    {3, -1.2f, 0.72f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {3, -2.0f, 0.0f, 0.0f},
+    {1, -1.2f, 0.0f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 1006 (index 60), to hold 9 of class 1, 16 of class 3: not laid out yet.
-const CxStageCarton s_sub006[] = {kCartonListEnd};
+// Stage 1006 (index 60): 9 of class 1, 16 of class 3.
+// Aliens buried under normal cartons (16 of 16 under a normal carton).
+const CxStageCarton s_sub006[] = {
+    {1, 0.4f, 4.32f, 0.0f},
+    {1, -0.4f, 3.6f, 0.0f},
+    {1, 0.4f, 3.6f, 0.0f},
+    {1, 1.79f, 3.32f, 0.0f},
+    {1, -1.2f, 2.88f, 0.0f},
+    {3, -0.4f, 2.88f, 0.0f},
+    {3, 0.4f, 2.88f, 0.0f},
+    {1, 1.79f, 2.6f, 0.0f},
+    {1, -1.2f, 2.16f, 0.0f},
+    {3, -0.4f, 2.16f, 0.0f},
+    {3, 0.4f, 2.16f, 0.0f},
+    {3, 1.79f, 1.88f, 0.0f},
+    {1, -2.0f, 1.44f, 0.0f},
+    {3, -1.2f, 1.44f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {3, 0.4f, 1.44f, 0.0f},
+    {3, 1.79f, 1.16f, 0.0f},
+    {1, -2.0f, 0.72f, 0.0f},
+    {3, -1.2f, 0.72f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {3, -2.0f, 0.0f, 0.0f},
+    {3, -1.2f, 0.0f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 1007 (index 63), to hold 14 of class 1, 6 of class 3: not laid out yet.
-const CxStageCarton s_sub007[] = {kCartonListEnd};
+// Stage 1007 (index 63): 14 of class 1, 6 of class 3.
+// Aliens buried under normal cartons (6 of 6 under a normal carton).
+const CxStageCarton s_sub007[] = {
+    {1, -1.2f, 4.32f, 0.0f},
+    {1, -0.4f, 4.32f, 0.0f},
+    {1, -1.2f, 3.6f, 0.0f},
+    {1, -0.4f, 3.6f, 0.0f},
+    {1, -1.2f, 2.88f, 0.0f},
+    {1, -0.4f, 2.88f, 0.0f},
+    {1, -1.2f, 2.16f, 0.0f},
+    {1, -0.4f, 2.16f, 0.0f},
+    {1, -2.0f, 1.44f, 0.0f},
+    {3, -1.2f, 1.44f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {1, 0.4f, 1.44f, 0.0f},
+    {1, -2.0f, 0.72f, 0.0f},
+    {3, -1.2f, 0.72f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {1, -2.0f, 0.0f, 0.0f},
+    {3, -1.2f, 0.0f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 1008 (index 16), to hold 15 of class 1, 10 of class 3: not laid out yet.
-const CxStageCarton s_sub008[] = {kCartonListEnd};
+// Stage 1008 (index 16): 15 of class 1, 10 of class 3.
+// Aliens mixed through the heap (2 of 10 under a normal carton).
+const CxStageCarton s_sub008[] = {
+    {3, -1.2f, 3.6f, 0.0f},
+    {1, -0.4f, 3.6f, 0.0f},
+    {3, -2.0f, 2.88f, 0.0f},
+    {3, -1.2f, 2.88f, 0.0f},
+    {1, -0.4f, 2.88f, 0.0f},
+    {3, 0.4f, 2.88f, 0.0f},
+    {3, 1.79f, 2.6f, 0.0f},
+    {1, -2.0f, 2.16f, 0.0f},
+    {3, -1.2f, 2.16f, 0.0f},
+    {1, -0.4f, 2.16f, 0.0f},
+    {1, 0.4f, 2.16f, 0.0f},
+    {3, 1.79f, 1.88f, 0.0f},
+    {1, -2.0f, 1.44f, 0.0f},
+    {3, -1.2f, 1.44f, 0.0f},
+    {1, -0.4f, 1.44f, 0.0f},
+    {1, 0.4f, 1.44f, 0.0f},
+    {1, 1.79f, 1.16f, 0.0f},
+    {1, -2.0f, 0.72f, 0.0f},
+    {1, -1.2f, 0.72f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {1, -2.0f, 0.0f, 0.0f},
+    {1, -1.2f, 0.0f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 1009 (index 69), to hold 15 of class 1, 10 of class 3: not laid out yet.
-const CxStageCarton s_sub009[] = {kCartonListEnd};
+// Stage 1009 (index 69): 15 of class 1, 10 of class 3.
+// Aliens buried under normal cartons (10 of 10 under a normal carton).
+const CxStageCarton s_sub009[] = {
+    {1, -1.2f, 4.32f, 0.0f},
+    {1, -1.2f, 3.6f, 0.0f},
+    {1, -0.4f, 3.6f, 0.0f},
+    {1, 1.79f, 3.32f, 0.0f},
+    {1, -1.2f, 2.88f, 0.0f},
+    {1, -0.4f, 2.88f, 0.0f},
+    {1, 1.79f, 2.6f, 0.0f},
+    {1, -2.0f, 2.16f, 0.0f},
+    {3, -1.2f, 2.16f, 0.0f},
+    {3, -0.4f, 2.16f, 0.0f},
+    {1, 0.4f, 2.16f, 0.0f},
+    {1, 1.79f, 1.88f, 0.0f},
+    {1, -2.0f, 1.44f, 0.0f},
+    {3, -1.2f, 1.44f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {1, 0.4f, 1.44f, 0.0f},
+    {1, 1.79f, 1.16f, 0.0f},
+    {1, -2.0f, 0.72f, 0.0f},
+    {3, -1.2f, 0.72f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {3, -2.0f, 0.0f, 0.0f},
+    {3, -1.2f, 0.0f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
 // cartons, originX, originY, touchPar, scoreOnStar5
 const CxStageMeta s_stage[] = {

@@ -5,35 +5,198 @@ namespace {
 
 using stagedata::kCartonListEnd;
 
-// Stage 2000 (index 15), to hold 1 of class 1, 6 of class 3: not laid out yet.
-const CxStageCarton s_sub000[] = {kCartonListEnd};
+// Stage 2000 (index 15): 1 of class 1, 6 of class 3.
+// Aliens high and together, to be swept off in few throws (0 of 6 under a normal carton).
+const CxStageCarton s_sub000[] = {
+    {3, -0.4f, 2.16f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {3, 0.4f, 1.44f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 2001 (index 29), to hold 4 of class 1, 3 of class 3: not laid out yet.
-const CxStageCarton s_sub001[] = {kCartonListEnd};
+// Stage 2001 (index 29): 4 of class 1, 3 of class 3.
+// Aliens mixed through the heap (3 of 3 under a normal carton).
+const CxStageCarton s_sub001[] = {
+    {1, 0.0f, 4.32f, 0.0f},
+    {1, 0.0f, 3.6f, 0.0f},
+    {1, 0.0f, 2.88f, 0.0f},
+    {3, 0.0f, 2.16f, 0.0f},
+    {1, 0.0f, 1.44f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 2002 (index 36), to hold 6 of class 1, 2 of class 3: not laid out yet.
-const CxStageCarton s_sub002[] = {kCartonListEnd};
+// Stage 2002 (index 36): 6 of class 1, 2 of class 3.
+// Aliens buried under normal cartons (2 of 2 under a normal carton).
+const CxStageCarton s_sub002[] = {
+    {1, -0.4f, 2.16f, 0.0f},
+    {1, 0.4f, 2.16f, 0.0f},
+    {1, -0.4f, 1.44f, 0.0f},
+    {1, 0.4f, 1.44f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 2003 (index 31), to hold 3 of class 1, 9 of class 3: not laid out yet.
-const CxStageCarton s_sub003[] = {kCartonListEnd};
+// Stage 2003 (index 31): 3 of class 1, 9 of class 3.
+// Aliens mixed through the heap (0 of 9 under a normal carton).
+const CxStageCarton s_sub003[] = {
+    {3, -0.4f, 3.6f, 0.0f},
+    {3, 0.4f, 3.6f, 0.0f},
+    {3, -0.4f, 2.88f, 0.0f},
+    {3, 0.4f, 2.88f, 0.0f},
+    {3, -0.4f, 2.16f, 0.0f},
+    {3, 0.4f, 2.16f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {3, 0.4f, 1.44f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 2004 (index 46), to hold 1 of class 1, 12 of class 3: not laid out yet.
-const CxStageCarton s_sub004[] = {kCartonListEnd};
+// Stage 2004 (index 46): 1 of class 1, 12 of class 3.
+// Aliens high and together, to be swept off in few throws (1 of 12 under a normal carton).
+const CxStageCarton s_sub004[] = {
+    {3, -0.4f, 4.32f, 0.0f},
+    {3, -0.4f, 3.6f, 0.0f},
+    {3, 0.4f, 3.6f, 0.0f},
+    {3, -0.4f, 2.88f, 0.0f},
+    {3, 0.4f, 2.88f, 0.0f},
+    {3, -0.4f, 2.16f, 0.0f},
+    {3, 0.4f, 2.16f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {3, 0.4f, 1.44f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 2005 (index 17), to hold 4 of class 1, 4 of class 3: not laid out yet.
-const CxStageCarton s_sub005[] = {kCartonListEnd};
+// Stage 2005 (index 17): 4 of class 1, 4 of class 3.
+// Aliens mixed through the heap (4 of 4 under a normal carton).
+const CxStageCarton s_sub005[] = {
+    {1, -0.4f, 2.16f, 0.0f},
+    {1, 0.4f, 2.16f, 0.0f},
+    {1, -0.4f, 1.44f, 0.0f},
+    {1, 0.4f, 1.44f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 2006 (index 73), to hold 5 of class 1, 4 of class 3: not laid out yet.
-const CxStageCarton s_sub006[] = {kCartonListEnd};
+// Stage 2006 (index 73): 5 of class 1, 4 of class 3.
+// Aliens buried under normal cartons (4 of 4 under a normal carton).
+const CxStageCarton s_sub006[] = {
+    {1, -0.4f, 2.88f, 0.0f},
+    {1, -0.4f, 2.16f, 0.0f},
+    {1, 0.4f, 2.16f, 0.0f},
+    {1, -0.4f, 1.44f, 0.0f},
+    {1, 0.4f, 1.44f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 2007 (index 48), to hold 11 of class 1, 12 of class 3: not laid out yet.
-const CxStageCarton s_sub007[] = {kCartonListEnd};
+// Stage 2007 (index 48): 11 of class 1, 12 of class 3.
+// Aliens mixed through the heap (5 of 12 under a normal carton).
+const CxStageCarton s_sub007[] = {
+    {3, -0.4f, 7.92f, 0.0f},
+    {3, -0.4f, 7.2f, 0.0f},
+    {3, 0.4f, 7.2f, 0.0f},
+    {3, -0.4f, 6.48f, 0.0f},
+    {3, 0.4f, 6.48f, 0.0f},
+    {3, -0.4f, 5.76f, 0.0f},
+    {3, 0.4f, 5.76f, 0.0f},
+    {1, -0.4f, 5.04f, 0.0f},
+    {1, 0.4f, 5.04f, 0.0f},
+    {1, -0.4f, 4.32f, 0.0f},
+    {1, 0.4f, 4.32f, 0.0f},
+    {3, -0.4f, 3.6f, 0.0f},
+    {1, 0.4f, 3.6f, 0.0f},
+    {1, -0.4f, 2.88f, 0.0f},
+    {1, 0.4f, 2.88f, 0.0f},
+    {3, -0.4f, 2.16f, 0.0f},
+    {3, 0.4f, 2.16f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {1, 0.4f, 1.44f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 2008 (index 55), to hold 4 of class 1, 19 of class 3: not laid out yet.
-const CxStageCarton s_sub008[] = {kCartonListEnd};
+// Stage 2008 (index 55): 4 of class 1, 19 of class 3.
+// Aliens mixed through the heap (5 of 19 under a normal carton).
+const CxStageCarton s_sub008[] = {
+    {3, -0.4f, 7.92f, 0.0f},
+    {3, -0.4f, 7.2f, 0.0f},
+    {3, 0.4f, 7.2f, 0.0f},
+    {3, -0.4f, 6.48f, 0.0f},
+    {3, 0.4f, 6.48f, 0.0f},
+    {3, -0.4f, 5.76f, 0.0f},
+    {3, 0.4f, 5.76f, 0.0f},
+    {3, -0.4f, 5.04f, 0.0f},
+    {1, 0.4f, 5.04f, 0.0f},
+    {3, -0.4f, 4.32f, 0.0f},
+    {3, 0.4f, 4.32f, 0.0f},
+    {3, -0.4f, 3.6f, 0.0f},
+    {1, 0.4f, 3.6f, 0.0f},
+    {3, -0.4f, 2.88f, 0.0f},
+    {3, 0.4f, 2.88f, 0.0f},
+    {3, -0.4f, 2.16f, 0.0f},
+    {3, 0.4f, 2.16f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {3, 0.4f, 1.44f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 2009 (index 38), to hold 1 of class 1, 22 of class 3: not laid out yet.
-const CxStageCarton s_sub009[] = {kCartonListEnd};
+// Stage 2009 (index 38): 1 of class 1, 22 of class 3.
+// Aliens high and together, to be swept off in few throws (1 of 22 under a normal carton).
+const CxStageCarton s_sub009[] = {
+    {3, -0.4f, 7.92f, 0.0f},
+    {3, -0.4f, 7.2f, 0.0f},
+    {3, 0.4f, 7.2f, 0.0f},
+    {3, -0.4f, 6.48f, 0.0f},
+    {3, 0.4f, 6.48f, 0.0f},
+    {3, -0.4f, 5.76f, 0.0f},
+    {3, 0.4f, 5.76f, 0.0f},
+    {3, -0.4f, 5.04f, 0.0f},
+    {3, 0.4f, 5.04f, 0.0f},
+    {3, -0.4f, 4.32f, 0.0f},
+    {3, 0.4f, 4.32f, 0.0f},
+    {3, -0.4f, 3.6f, 0.0f},
+    {3, 0.4f, 3.6f, 0.0f},
+    {3, -0.4f, 2.88f, 0.0f},
+    {3, 0.4f, 2.88f, 0.0f},
+    {3, -0.4f, 2.16f, 0.0f},
+    {3, 0.4f, 2.16f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {3, 0.4f, 1.44f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
 // cartons, originX, originY, touchPar, scoreOnStar5
 const CxStageMeta s_stage[] = {

@@ -5,35 +5,334 @@ namespace {
 
 using stagedata::kCartonListEnd;
 
-// Stage 3000 (index 7), to hold 5 of class 1, 10 of class 3: not laid out yet.
-const CxStageCarton s_sub000[] = {kCartonListEnd};
+// Stage 3000 (index 7): 5 of class 1, 10 of class 3.
+// Aliens mixed through the heap (4 of 10 under a normal carton).
+const CxStageCarton s_sub000[] = {
+    {1, -1.6f, 1.44f, 0.0f},
+    {3, -0.8f, 1.44f, 0.0f},
+    {1, 0.0f, 1.44f, 0.0f},
+    {3, 0.8f, 1.44f, 0.0f},
+    {1, 1.6f, 1.44f, 0.0f},
+    {1, -1.6f, 0.72f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {1, 1.6f, 0.72f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 3001 (index 20), to hold 5 of class 1, 30 of class 3: not laid out yet.
-const CxStageCarton s_sub001[] = {kCartonListEnd};
+// Stage 3001 (index 20): 5 of class 1, 30 of class 3.
+// Aliens high and together, to be swept off in few throws (1 of 30 under a normal carton).
+const CxStageCarton s_sub001[] = {
+    {3, -1.6f, 4.32f, 0.0f},
+    {3, -0.8f, 4.32f, 0.0f},
+    {3, 0.0f, 4.32f, 0.0f},
+    {3, 0.8f, 4.32f, 0.0f},
+    {3, 1.6f, 4.32f, 0.0f},
+    {3, -1.6f, 3.6f, 0.0f},
+    {3, -0.8f, 3.6f, 0.0f},
+    {3, 0.0f, 3.6f, 0.0f},
+    {3, 0.8f, 3.6f, 0.0f},
+    {3, 1.6f, 3.6f, 0.0f},
+    {3, -1.6f, 2.88f, 0.0f},
+    {3, -0.8f, 2.88f, 0.0f},
+    {3, 0.0f, 2.88f, 0.0f},
+    {3, 0.8f, 2.88f, 0.0f},
+    {3, 1.6f, 2.88f, 0.0f},
+    {3, -1.6f, 2.16f, 0.0f},
+    {3, -0.8f, 2.16f, 0.0f},
+    {3, 0.0f, 2.16f, 0.0f},
+    {3, 0.8f, 2.16f, 0.0f},
+    {3, 1.6f, 2.16f, 0.0f},
+    {3, -1.6f, 1.44f, 0.0f},
+    {3, -0.8f, 1.44f, 0.0f},
+    {3, 0.0f, 1.44f, 0.0f},
+    {3, 0.8f, 1.44f, 0.0f},
+    {3, 1.6f, 1.44f, 0.0f},
+    {3, -1.6f, 0.72f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {1, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {1, 1.6f, 0.72f, 0.0f},
+    {1, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
+    {1, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 3002 (index 12), to hold 13 of class 1, 12 of class 3: not laid out yet.
-const CxStageCarton s_sub002[] = {kCartonListEnd};
+// Stage 3002 (index 12): 13 of class 1, 12 of class 3.
+// Aliens mixed through the heap (9 of 12 under a normal carton).
+const CxStageCarton s_sub002[] = {
+    {1, 0.0f, 5.04f, 0.0f},
+    {3, 0.0f, 4.32f, 0.0f},
+    {1, -0.8f, 3.6f, 0.0f},
+    {1, 0.0f, 3.6f, 0.0f},
+    {1, -0.8f, 2.88f, 0.0f},
+    {1, 0.0f, 2.88f, 0.0f},
+    {1, 0.8f, 2.88f, 0.0f},
+    {3, -0.8f, 2.16f, 0.0f},
+    {1, 0.0f, 2.16f, 0.0f},
+    {1, 0.8f, 2.16f, 0.0f},
+    {1, -1.6f, 1.44f, 0.0f},
+    {1, -0.8f, 1.44f, 0.0f},
+    {3, 0.0f, 1.44f, 0.0f},
+    {1, 0.8f, 1.44f, 0.0f},
+    {3, 1.6f, 1.44f, 0.0f},
+    {3, -1.6f, 0.72f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {3, 1.6f, 0.72f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 3003 (index 40), to hold 20 of class 1, 5 of class 3: not laid out yet.
-const CxStageCarton s_sub003[] = {kCartonListEnd};
+// Stage 3003 (index 40): 20 of class 1, 5 of class 3.
+// Aliens buried under normal cartons (5 of 5 under a normal carton).
+const CxStageCarton s_sub003[] = {
+    {1, -1.6f, 3.6f, 0.0f},
+    {1, 1.6f, 3.6f, 0.0f},
+    {1, -1.6f, 2.88f, 0.0f},
+    {1, -0.8f, 2.88f, 0.0f},
+    {1, 0.8f, 2.88f, 0.0f},
+    {1, 1.6f, 2.88f, 0.0f},
+    {1, -1.6f, 2.16f, 0.0f},
+    {1, -0.8f, 2.16f, 0.0f},
+    {1, 0.8f, 2.16f, 0.0f},
+    {1, 1.6f, 2.16f, 0.0f},
+    {3, -1.6f, 1.44f, 0.0f},
+    {1, -0.8f, 1.44f, 0.0f},
+    {1, 0.0f, 1.44f, 0.0f},
+    {1, 0.8f, 1.44f, 0.0f},
+    {1, 1.6f, 1.44f, 0.0f},
+    {1, -1.6f, 0.72f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
+    {1, 0.0f, 0.72f, 0.0f},
+    {1, 0.8f, 0.72f, 0.0f},
+    {1, 1.6f, 0.72f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 3004 (index 35), to hold 21 of class 1, 6 of class 3: not laid out yet.
-const CxStageCarton s_sub004[] = {kCartonListEnd};
+// Stage 3004 (index 35): 21 of class 1, 6 of class 3.
+// Aliens buried under normal cartons (6 of 6 under a normal carton).
+const CxStageCarton s_sub004[] = {
+    {1, -0.8f, 3.6f, 0.0f},
+    {1, 0.0f, 3.6f, 0.0f},
+    {1, -1.6f, 2.88f, 0.0f},
+    {1, -0.8f, 2.88f, 0.0f},
+    {1, 0.0f, 2.88f, 0.0f},
+    {1, 0.8f, 2.88f, 0.0f},
+    {1, 1.6f, 2.88f, 0.0f},
+    {1, -1.6f, 2.16f, 0.0f},
+    {1, -0.8f, 2.16f, 0.0f},
+    {1, 0.0f, 2.16f, 0.0f},
+    {1, 0.8f, 2.16f, 0.0f},
+    {1, 1.6f, 2.16f, 0.0f},
+    {1, -1.6f, 1.44f, 0.0f},
+    {3, -0.8f, 1.44f, 0.0f},
+    {3, 0.0f, 1.44f, 0.0f},
+    {1, 0.8f, 1.44f, 0.0f},
+    {1, 1.6f, 1.44f, 0.0f},
+    {1, -1.6f, 0.72f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {1, 0.8f, 0.72f, 0.0f},
+    {1, 1.6f, 0.72f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
+    {1, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 3005 (index 18), to hold 11 of class 1, 6 of class 3: not laid out yet.
-const CxStageCarton s_sub005[] = {kCartonListEnd};
+// Stage 3005 (index 18): 11 of class 1, 6 of class 3.
+// Aliens mixed through the heap (6 of 6 under a normal carton).
+const CxStageCarton s_sub005[] = {
+    {1, 1.6f, 2.88f, 0.0f},
+    {1, 0.8f, 2.16f, 0.0f},
+    {3, 1.6f, 2.16f, 0.0f},
+    {1, -0.8f, 1.44f, 0.0f},
+    {1, 0.0f, 1.44f, 0.0f},
+    {1, 0.8f, 1.44f, 0.0f},
+    {3, 1.6f, 1.44f, 0.0f},
+    {1, -1.6f, 0.72f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {1, 0.8f, 0.72f, 0.0f},
+    {3, 1.6f, 0.72f, 0.0f},
+    {1, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 3006 (index 22), to hold 23 of class 1, 2 of class 3: not laid out yet.
-const CxStageCarton s_sub006[] = {kCartonListEnd};
+// Stage 3006 (index 22): 23 of class 1, 2 of class 3.
+// Aliens buried under normal cartons (2 of 2 under a normal carton).
+const CxStageCarton s_sub006[] = {
+    {1, -0.8f, 5.04f, 0.0f},
+    {1, 0.8f, 5.04f, 0.0f},
+    {1, -0.8f, 4.32f, 0.0f},
+    {1, 0.8f, 4.32f, 0.0f},
+    {1, -0.8f, 3.6f, 0.0f},
+    {1, 0.8f, 3.6f, 0.0f},
+    {1, -0.8f, 2.88f, 0.0f},
+    {1, 0.8f, 2.88f, 0.0f},
+    {1, -0.8f, 2.16f, 0.0f},
+    {1, 0.8f, 2.16f, 0.0f},
+    {1, -1.6f, 1.44f, 0.0f},
+    {1, -0.8f, 1.44f, 0.0f},
+    {1, 0.0f, 1.44f, 0.0f},
+    {1, 0.8f, 1.44f, 0.0f},
+    {1, 1.6f, 1.44f, 0.0f},
+    {1, -1.6f, 0.72f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {1, 0.0f, 0.72f, 0.0f},
+    {1, 0.8f, 0.72f, 0.0f},
+    {1, 1.6f, 0.72f, 0.0f},
+    {1, -1.6f, 0.0f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {1, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 3007 (index 57), to hold 13 of class 1, 26 of class 3: not laid out yet.
-const CxStageCarton s_sub007[] = {kCartonListEnd};
+// Stage 3007 (index 57): 13 of class 1, 26 of class 3.
+// Aliens buried under normal cartons (26 of 26 under a normal carton).
+const CxStageCarton s_sub007[] = {
+    {1, 0.0f, 7.2f, 0.0f},
+    {1, 0.0f, 6.48f, 0.0f},
+    {1, -0.8f, 5.76f, 0.0f},
+    {3, 0.0f, 5.76f, 0.0f},
+    {1, 0.8f, 5.76f, 0.0f},
+    {3, -0.8f, 5.04f, 0.0f},
+    {1, 0.0f, 5.04f, 0.0f},
+    {1, 0.8f, 5.04f, 0.0f},
+    {3, -0.8f, 4.32f, 0.0f},
+    {3, 0.0f, 4.32f, 0.0f},
+    {3, 0.8f, 4.32f, 0.0f},
+    {3, -0.8f, 3.6f, 0.0f},
+    {3, 0.0f, 3.6f, 0.0f},
+    {1, 0.8f, 3.6f, 0.0f},
+    {1, -1.6f, 2.88f, 0.0f},
+    {3, -0.8f, 2.88f, 0.0f},
+    {3, 0.0f, 2.88f, 0.0f},
+    {1, 0.8f, 2.88f, 0.0f},
+    {1, 1.6f, 2.88f, 0.0f},
+    {3, -1.6f, 2.16f, 0.0f},
+    {3, -0.8f, 2.16f, 0.0f},
+    {3, 0.0f, 2.16f, 0.0f},
+    {3, 0.8f, 2.16f, 0.0f},
+    {1, 1.6f, 2.16f, 0.0f},
+    {1, -1.6f, 1.44f, 0.0f},
+    {3, -0.8f, 1.44f, 0.0f},
+    {3, 0.0f, 1.44f, 0.0f},
+    {3, 0.8f, 1.44f, 0.0f},
+    {1, 1.6f, 1.44f, 0.0f},
+    {3, -1.6f, 0.72f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {3, 1.6f, 0.72f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 3008 (index 61), to hold 20 of class 1, 19 of class 3: not laid out yet.
-const CxStageCarton s_sub008[] = {kCartonListEnd};
+// Stage 3008 (index 61): 20 of class 1, 19 of class 3.
+// Aliens buried under normal cartons (19 of 19 under a normal carton).
+const CxStageCarton s_sub008[] = {
+    {1, -1.6f, 6.48f, 0.0f},
+    {1, 1.6f, 6.48f, 0.0f},
+    {1, -1.6f, 5.76f, 0.0f},
+    {1, 1.6f, 5.76f, 0.0f},
+    {3, -1.6f, 5.04f, 0.0f},
+    {1, 1.6f, 5.04f, 0.0f},
+    {1, -1.6f, 4.32f, 0.0f},
+    {1, -0.8f, 4.32f, 0.0f},
+    {1, 0.8f, 4.32f, 0.0f},
+    {1, 1.6f, 4.32f, 0.0f},
+    {1, -1.6f, 3.6f, 0.0f},
+    {1, -0.8f, 3.6f, 0.0f},
+    {1, 0.8f, 3.6f, 0.0f},
+    {1, 1.6f, 3.6f, 0.0f},
+    {3, -1.6f, 2.88f, 0.0f},
+    {1, -0.8f, 2.88f, 0.0f},
+    {1, 0.0f, 2.88f, 0.0f},
+    {1, 0.8f, 2.88f, 0.0f},
+    {3, 1.6f, 2.88f, 0.0f},
+    {3, -1.6f, 2.16f, 0.0f},
+    {1, -0.8f, 2.16f, 0.0f},
+    {1, 0.0f, 2.16f, 0.0f},
+    {3, 0.8f, 2.16f, 0.0f},
+    {3, 1.6f, 2.16f, 0.0f},
+    {3, -1.6f, 1.44f, 0.0f},
+    {3, -0.8f, 1.44f, 0.0f},
+    {1, 0.0f, 1.44f, 0.0f},
+    {3, 0.8f, 1.44f, 0.0f},
+    {3, 1.6f, 1.44f, 0.0f},
+    {3, -1.6f, 0.72f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {1, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {3, 1.6f, 0.72f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 3009 (index 59), to hold 20 of class 1, 2 of class 3: not laid out yet.
-const CxStageCarton s_sub009[] = {kCartonListEnd};
+// Stage 3009 (index 59): 20 of class 1, 2 of class 3.
+// Aliens buried under normal cartons (2 of 2 under a normal carton).
+const CxStageCarton s_sub009[] = {
+    {1, -1.6f, 3.6f, 0.0f},
+    {1, -1.6f, 2.88f, 0.0f},
+    {1, -0.8f, 2.88f, 0.0f},
+    {1, -1.6f, 2.16f, 0.0f},
+    {1, -0.8f, 2.16f, 0.0f},
+    {1, 0.0f, 2.16f, 0.0f},
+    {1, 0.8f, 2.16f, 0.0f},
+    {1, -1.6f, 1.44f, 0.0f},
+    {1, -0.8f, 1.44f, 0.0f},
+    {1, 0.0f, 1.44f, 0.0f},
+    {1, 0.8f, 1.44f, 0.0f},
+    {1, 1.6f, 1.44f, 0.0f},
+    {3, -1.6f, 0.72f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
+    {1, 0.0f, 0.72f, 0.0f},
+    {1, 0.8f, 0.72f, 0.0f},
+    {1, 1.6f, 0.72f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
+    {1, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
 // cartons, originX, originY, touchPar, scoreOnStar5
 const CxStageMeta s_stage[] = {

@@ -5,35 +5,251 @@ namespace {
 
 using stagedata::kCartonListEnd;
 
-// Stage 4000 (index 10), to hold 10 of class 1, 6 of class 3: not laid out yet.
-const CxStageCarton s_sub000[] = {kCartonListEnd};
+// Stage 4000 (index 10): 10 of class 1, 6 of class 3.
+// Aliens mixed through the heap (6 of 6 under a normal carton).
+const CxStageCarton s_sub000[] = {
+    {1, 0.0f, 2.16f, 0.0f},
+    {1, -1.6f, 1.44f, 0.0f},
+    {1, -0.8f, 1.44f, 0.0f},
+    {3, 0.0f, 1.44f, 0.0f},
+    {1, 0.8f, 1.44f, 0.0f},
+    {1, 1.6f, 1.44f, 0.0f},
+    {1, -1.6f, 0.72f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {1, 1.6f, 0.72f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 4001 (index 13), to hold 5 of class 1, 20 of class 3: not laid out yet.
-const CxStageCarton s_sub001[] = {kCartonListEnd};
+// Stage 4001 (index 13): 5 of class 1, 20 of class 3.
+// Aliens mixed through the heap (14 of 20 under a normal carton).
+const CxStageCarton s_sub001[] = {
+    {1, -1.6f, 2.88f, 0.0f},
+    {1, -0.8f, 2.88f, 0.0f},
+    {3, 0.0f, 2.88f, 0.0f},
+    {3, 0.8f, 2.88f, 0.0f},
+    {1, 1.6f, 2.88f, 0.0f},
+    {3, -1.6f, 2.16f, 0.0f},
+    {3, -0.8f, 2.16f, 0.0f},
+    {1, 0.0f, 2.16f, 0.0f},
+    {3, 0.8f, 2.16f, 0.0f},
+    {3, 1.6f, 2.16f, 0.0f},
+    {3, -1.6f, 1.44f, 0.0f},
+    {3, -0.8f, 1.44f, 0.0f},
+    {1, 0.0f, 1.44f, 0.0f},
+    {3, 0.8f, 1.44f, 0.0f},
+    {3, 1.6f, 1.44f, 0.0f},
+    {3, -1.6f, 0.72f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {3, 1.6f, 0.72f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 4002 (index 62), to hold 20 of class 1, 5 of class 3: not laid out yet.
-const CxStageCarton s_sub002[] = {kCartonListEnd};
+// Stage 4002 (index 62): 20 of class 1, 5 of class 3.
+// Aliens buried under normal cartons (5 of 5 under a normal carton).
+const CxStageCarton s_sub002[] = {
+    {1, -2.0f, 4.62f, 0.0f},
+    {1, -1.2f, 4.62f, 0.0f},
+    {1, -0.4f, 4.62f, 0.0f},
+    {1, 0.4f, 4.62f, 0.0f},
+    {1, 1.2f, 4.62f, 0.0f},
+    {1, 2.0f, 4.62f, 0.0f},
+    {1, -1.6f, 2.16f, 0.0f},
+    {1, -0.8f, 2.16f, 0.0f},
+    {1, 0.0f, 2.16f, 0.0f},
+    {1, 0.8f, 2.16f, 0.0f},
+    {1, -1.6f, 1.44f, 0.0f},
+    {1, -0.8f, 1.44f, 0.0f},
+    {1, 0.0f, 1.44f, 0.0f},
+    {1, 0.8f, 1.44f, 0.0f},
+    {1, 1.6f, 1.44f, 0.0f},
+    {1, -1.6f, 0.72f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
+    {1, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {1, 1.6f, 0.72f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 4003 (index 68), to hold 22 of class 1, 2 of class 3: not laid out yet.
-const CxStageCarton s_sub003[] = {kCartonListEnd};
+// Stage 4003 (index 68): 22 of class 1, 2 of class 3.
+// Aliens buried under normal cartons (2 of 2 under a normal carton).
+const CxStageCarton s_sub003[] = {
+    {1, -1.2f, 4.62f, 0.0f},
+    {1, -0.4f, 4.62f, 0.0f},
+    {1, 0.4f, 4.62f, 0.0f},
+    {1, 1.2f, 4.62f, 0.0f},
+    {1, -1.6f, 2.88f, 0.0f},
+    {1, 1.6f, 2.88f, 0.0f},
+    {1, -1.6f, 2.16f, 0.0f},
+    {1, -0.8f, 2.16f, 0.0f},
+    {1, 0.8f, 2.16f, 0.0f},
+    {1, 1.6f, 2.16f, 0.0f},
+    {1, -1.6f, 1.44f, 0.0f},
+    {1, -0.8f, 1.44f, 0.0f},
+    {1, 0.8f, 1.44f, 0.0f},
+    {1, 1.6f, 1.44f, 0.0f},
+    {1, -1.6f, 0.72f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
+    {1, 0.0f, 0.72f, 0.0f},
+    {1, 0.8f, 0.72f, 0.0f},
+    {1, 1.6f, 0.72f, 0.0f},
+    {1, -1.6f, 0.0f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 4004 (index 71), to hold 25 of class 1, 4 of class 3: not laid out yet.
-const CxStageCarton s_sub004[] = {kCartonListEnd};
+// Stage 4004 (index 71): 25 of class 1, 4 of class 3.
+// Aliens buried under normal cartons (4 of 4 under a normal carton).
+const CxStageCarton s_sub004[] = {
+    {1, -2.0f, 4.62f, 0.0f},
+    {1, -1.2f, 4.62f, 0.0f},
+    {1, -0.4f, 4.62f, 0.0f},
+    {1, 0.4f, 4.62f, 0.0f},
+    {1, 1.2f, 4.62f, 0.0f},
+    {1, 2.0f, 4.62f, 0.0f},
+    {1, -0.8f, 2.88f, 0.0f},
+    {1, 0.0f, 2.88f, 0.0f},
+    {1, 0.8f, 2.88f, 0.0f},
+    {1, -1.6f, 2.16f, 0.0f},
+    {1, -0.8f, 2.16f, 0.0f},
+    {1, 0.0f, 2.16f, 0.0f},
+    {1, 0.8f, 2.16f, 0.0f},
+    {1, 1.6f, 2.16f, 0.0f},
+    {1, -1.6f, 1.44f, 0.0f},
+    {1, -0.8f, 1.44f, 0.0f},
+    {1, 0.0f, 1.44f, 0.0f},
+    {1, 0.8f, 1.44f, 0.0f},
+    {1, 1.6f, 1.44f, 0.0f},
+    {1, -1.6f, 0.72f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {1, 0.8f, 0.72f, 0.0f},
+    {1, 1.6f, 0.72f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 4005 (index 21), to hold 1 of class 1, 10 of class 3: not laid out yet.
-const CxStageCarton s_sub005[] = {kCartonListEnd};
+// Stage 4005 (index 21): 1 of class 1, 10 of class 3.
+// Aliens mixed through the heap (0 of 10 under a normal carton).
+const CxStageCarton s_sub005[] = {
+    {3, 0.0f, 2.16f, 0.0f},
+    {3, -0.8f, 1.44f, 0.0f},
+    {3, 0.0f, 1.44f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {1, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 4006 (index 42), to hold 3 of class 1, 3 of class 3: not laid out yet.
-const CxStageCarton s_sub006[] = {kCartonListEnd};
+// Stage 4006 (index 42): 3 of class 1, 3 of class 3.
+// Aliens buried under normal cartons (0 of 3 under a normal carton).
+const CxStageCarton s_sub006[] = {
+    {3, 0.0f, 0.72f, 0.0f},
+    {1, -1.6f, 0.0f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {1, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 4007 (index 66), to hold 5 of class 1, 17 of class 3: not laid out yet.
-const CxStageCarton s_sub007[] = {kCartonListEnd};
+// Stage 4007 (index 66): 5 of class 1, 17 of class 3.
+// Aliens buried under normal cartons (17 of 17 under a normal carton).
+const CxStageCarton s_sub007[] = {
+    {1, 0.0f, 3.6f, 0.0f},
+    {1, -0.8f, 2.88f, 0.0f},
+    {3, 0.0f, 2.88f, 0.0f},
+    {1, 0.8f, 2.88f, 0.0f},
+    {3, -0.8f, 2.16f, 0.0f},
+    {3, 0.0f, 2.16f, 0.0f},
+    {3, 0.8f, 2.16f, 0.0f},
+    {1, -1.6f, 1.44f, 0.0f},
+    {3, -0.8f, 1.44f, 0.0f},
+    {3, 0.0f, 1.44f, 0.0f},
+    {3, 0.8f, 1.44f, 0.0f},
+    {1, 1.6f, 1.44f, 0.0f},
+    {3, -1.6f, 0.72f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {3, 1.6f, 0.72f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 4008 (index 23), to hold 4 of class 1, 11 of class 3: not laid out yet.
-const CxStageCarton s_sub008[] = {kCartonListEnd};
+// Stage 4008 (index 23): 4 of class 1, 11 of class 3.
+// Aliens mixed through the heap (0 of 11 under a normal carton).
+const CxStageCarton s_sub008[] = {
+    {3, 0.8f, 2.16f, 0.0f},
+    {3, 1.6f, 2.16f, 0.0f},
+    {3, 0.0f, 1.44f, 0.0f},
+    {3, 0.8f, 1.44f, 0.0f},
+    {3, 1.6f, 1.44f, 0.0f},
+    {3, -1.6f, 0.72f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {1, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {3, 1.6f, 0.72f, 0.0f},
+    {1, -1.6f, 0.0f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 4009 (index 65), to hold 10 of class 1, 3 of class 3: not laid out yet.
-const CxStageCarton s_sub009[] = {kCartonListEnd};
+// Stage 4009 (index 65): 10 of class 1, 3 of class 3.
+// Aliens buried under normal cartons (3 of 3 under a normal carton).
+const CxStageCarton s_sub009[] = {
+    {1, -1.2f, 4.62f, 0.0f},
+    {1, -0.4f, 4.62f, 0.0f},
+    {1, 0.4f, 4.62f, 0.0f},
+    {1, -1.6f, 0.72f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
+    {1, 0.0f, 0.72f, 0.0f},
+    {1, 0.8f, 0.72f, 0.0f},
+    {1, 1.6f, 0.72f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
+    {1, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
 // cartons, originX, originY, touchPar, scoreOnStar5
 const CxStageMeta s_stage[] = {

@@ -5,35 +5,259 @@ namespace {
 
 using stagedata::kCartonListEnd;
 
-// Stage 5000 (index 26), to hold 3 of class 1, 15 of class 3: not laid out yet.
-const CxStageCarton s_sub000[] = {kCartonListEnd};
+// Stage 5000 (index 26): 3 of class 1, 15 of class 3.
+// Aliens high and together, to be swept off in few throws (0 of 15 under a normal carton).
+const CxStageCarton s_sub000[] = {
+    {3, -2.0f, 1.44f, 0.0f},
+    {3, -1.2f, 1.44f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {3, 0.4f, 1.44f, 0.0f},
+    {3, 1.2f, 1.44f, 0.0f},
+    {3, 2.0f, 1.44f, 0.0f},
+    {3, -2.0f, 0.72f, 0.0f},
+    {3, -1.2f, 0.72f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {3, 1.2f, 0.72f, 0.0f},
+    {3, 2.0f, 0.72f, 0.0f},
+    {3, -2.0f, 0.0f, 0.0f},
+    {1, -1.2f, 0.0f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
+    {3, 1.2f, 0.0f, 0.0f},
+    {3, 2.0f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 5001 (index 32), to hold 5 of class 1, 10 of class 3: not laid out yet.
-const CxStageCarton s_sub001[] = {kCartonListEnd};
+// Stage 5001 (index 32): 5 of class 1, 10 of class 3.
+// Aliens mixed through the heap (4 of 10 under a normal carton).
+const CxStageCarton s_sub001[] = {
+    {3, 0.0f, 2.88f, 0.0f},
+    {3, 0.0f, 2.16f, 0.0f},
+    {3, -0.8f, 1.44f, 0.0f},
+    {3, 0.0f, 1.44f, 0.0f},
+    {1, 0.8f, 1.44f, 0.0f},
+    {1, -1.6f, 0.72f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {1, 1.6f, 0.72f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {1, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 5002 (index 47), to hold 5 of class 1, 20 of class 3: not laid out yet.
-const CxStageCarton s_sub002[] = {kCartonListEnd};
+// Stage 5002 (index 47): 5 of class 1, 20 of class 3.
+// Aliens mixed through the heap (16 of 20 under a normal carton).
+const CxStageCarton s_sub002[] = {
+    {1, -2.0f, 3.6f, 0.0f},
+    {3, -2.0f, 2.88f, 0.0f},
+    {1, 2.0f, 2.88f, 0.0f},
+    {3, -2.0f, 2.16f, 0.0f},
+    {1, -1.2f, 2.16f, 0.0f},
+    {1, 1.2f, 2.16f, 0.0f},
+    {3, 2.0f, 2.16f, 0.0f},
+    {3, -2.0f, 1.44f, 0.0f},
+    {3, -1.2f, 1.44f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {3, 0.4f, 1.44f, 0.0f},
+    {3, 1.2f, 1.44f, 0.0f},
+    {3, 2.0f, 1.44f, 0.0f},
+    {3, -2.0f, 0.72f, 0.0f},
+    {3, -1.2f, 0.72f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {3, 1.2f, 0.72f, 0.0f},
+    {3, 2.0f, 0.72f, 0.0f},
+    {3, -2.0f, 0.0f, 0.0f},
+    {3, -1.2f, 0.0f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    {3, 1.2f, 0.0f, 0.0f},
+    {3, 2.0f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 5003 (index 39), to hold 6 of class 1, 6 of class 3: not laid out yet.
-const CxStageCarton s_sub003[] = {kCartonListEnd};
+// Stage 5003 (index 39): 6 of class 1, 6 of class 3.
+// Aliens mixed through the heap (6 of 6 under a normal carton).
+const CxStageCarton s_sub003[] = {
+    {1, -2.0f, 0.72f, 0.0f},
+    {1, -1.2f, 0.72f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {1, 1.2f, 0.72f, 0.0f},
+    {1, 2.0f, 0.72f, 0.0f},
+    {3, -2.0f, 0.0f, 0.0f},
+    {3, -1.2f, 0.0f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    {3, 1.2f, 0.0f, 0.0f},
+    {3, 2.0f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 5004 (index 56), to hold 13 of class 1, 17 of class 3: not laid out yet.
-const CxStageCarton s_sub004[] = {kCartonListEnd};
+// Stage 5004 (index 56): 13 of class 1, 17 of class 3.
+// Aliens mixed through the heap (11 of 17 under a normal carton).
+const CxStageCarton s_sub004[] = {
+    {1, -0.4f, 4.32f, 0.0f},
+    {3, 0.4f, 4.32f, 0.0f},
+    {3, -0.4f, 3.6f, 0.0f},
+    {3, 0.4f, 3.6f, 0.0f},
+    {3, -1.2f, 2.88f, 0.0f},
+    {1, -0.4f, 2.88f, 0.0f},
+    {1, 0.4f, 2.88f, 0.0f},
+    {1, 1.2f, 2.88f, 0.0f},
+    {3, -1.2f, 2.16f, 0.0f},
+    {3, -0.4f, 2.16f, 0.0f},
+    {3, 0.4f, 2.16f, 0.0f},
+    {3, 1.2f, 2.16f, 0.0f},
+    {1, -2.0f, 1.44f, 0.0f},
+    {1, -1.2f, 1.44f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {3, 0.4f, 1.44f, 0.0f},
+    {1, 1.2f, 1.44f, 0.0f},
+    {3, 2.0f, 1.44f, 0.0f},
+    {3, -2.0f, 0.72f, 0.0f},
+    {3, -1.2f, 0.72f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {3, 1.2f, 0.72f, 0.0f},
+    {3, 2.0f, 0.72f, 0.0f},
+    {3, -2.0f, 0.0f, 0.0f},
+    {1, -1.2f, 0.0f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
+    {1, 1.2f, 0.0f, 0.0f},
+    {1, 2.0f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 5005 (index 58), to hold 1 of class 1, 10 of class 3: not laid out yet.
-const CxStageCarton s_sub005[] = {kCartonListEnd};
+// Stage 5005 (index 58): 1 of class 1, 10 of class 3.
+// Aliens buried under normal cartons (0 of 10 under a normal carton).
+const CxStageCarton s_sub005[] = {
+    {3, 0.0f, 2.16f, 0.0f},
+    {3, -0.8f, 1.44f, 0.0f},
+    {3, 0.0f, 1.44f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {1, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 5006 (index 43), to hold 5 of class 1, 10 of class 3: not laid out yet.
-const CxStageCarton s_sub006[] = {kCartonListEnd};
+// Stage 5006 (index 43): 5 of class 1, 10 of class 3.
+// Aliens high and together, to be swept off in few throws (0 of 10 under a normal carton).
+const CxStageCarton s_sub006[] = {
+    {3, -1.6f, 2.16f, 0.0f},
+    {3, -1.6f, 1.44f, 0.0f},
+    {3, -0.8f, 1.44f, 0.0f},
+    {3, 0.8f, 1.44f, 0.0f},
+    {3, 1.6f, 1.44f, 0.0f},
+    {1, -1.6f, 0.72f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {3, 1.6f, 0.72f, 0.0f},
+    {1, -1.6f, 0.0f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
+    {1, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 5007 (index 51), to hold 2 of class 1, 10 of class 3: not laid out yet.
-const CxStageCarton s_sub007[] = {kCartonListEnd};
+// Stage 5007 (index 51): 2 of class 1, 10 of class 3.
+// Aliens mixed through the heap (2 of 10 under a normal carton).
+const CxStageCarton s_sub007[] = {
+    {3, -1.2f, 2.16f, 0.0f},
+    {3, 1.2f, 2.16f, 0.0f},
+    {1, -1.2f, 1.44f, 0.0f},
+    {3, 1.2f, 1.44f, 0.0f},
+    {3, -1.2f, 0.72f, 0.0f},
+    {3, 1.2f, 0.72f, 0.0f},
+    {3, -2.0f, 0.0f, 0.0f},
+    {3, -1.2f, 0.0f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    {1, 1.2f, 0.0f, 0.0f},
+    {3, 2.0f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 5008 (index 67), to hold 7 of class 1, 29 of class 3: not laid out yet.
-const CxStageCarton s_sub008[] = {kCartonListEnd};
+// Stage 5008 (index 67): 7 of class 1, 29 of class 3.
+// Aliens buried under normal cartons (29 of 29 under a normal carton).
+const CxStageCarton s_sub008[] = {
+    {1, -2.0f, 3.6f, 0.0f},
+    {1, -1.2f, 3.6f, 0.0f},
+    {1, -0.4f, 3.6f, 0.0f},
+    {1, 0.4f, 3.6f, 0.0f},
+    {1, 1.2f, 3.6f, 0.0f},
+    {1, 2.0f, 3.6f, 0.0f},
+    {3, -2.0f, 2.88f, 0.0f},
+    {3, -1.2f, 2.88f, 0.0f},
+    {1, -0.4f, 2.88f, 0.0f},
+    {3, 0.4f, 2.88f, 0.0f},
+    {3, 1.2f, 2.88f, 0.0f},
+    {3, 2.0f, 2.88f, 0.0f},
+    {3, -2.0f, 2.16f, 0.0f},
+    {3, -1.2f, 2.16f, 0.0f},
+    {3, -0.4f, 2.16f, 0.0f},
+    {3, 0.4f, 2.16f, 0.0f},
+    {3, 1.2f, 2.16f, 0.0f},
+    {3, 2.0f, 2.16f, 0.0f},
+    {3, -2.0f, 1.44f, 0.0f},
+    {3, -1.2f, 1.44f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {3, 0.4f, 1.44f, 0.0f},
+    {3, 1.2f, 1.44f, 0.0f},
+    {3, 2.0f, 1.44f, 0.0f},
+    {3, -2.0f, 0.72f, 0.0f},
+    {3, -1.2f, 0.72f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {3, 1.2f, 0.72f, 0.0f},
+    {3, 2.0f, 0.72f, 0.0f},
+    {3, -2.0f, 0.0f, 0.0f},
+    {3, -1.2f, 0.0f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    {3, 1.2f, 0.0f, 0.0f},
+    {3, 2.0f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 5009 (index 64), to hold 6 of class 1, 14 of class 3: not laid out yet.
-const CxStageCarton s_sub009[] = {kCartonListEnd};
+// Stage 5009 (index 64): 6 of class 1, 14 of class 3.
+// Aliens buried under normal cartons (5 of 14 under a normal carton).
+const CxStageCarton s_sub009[] = {
+    {3, -0.8f, 3.6f, 0.0f},
+    {1, 1.6f, 3.6f, 0.0f},
+    {3, -0.8f, 2.88f, 0.0f},
+    {1, 1.6f, 2.88f, 0.0f},
+    {3, -0.8f, 2.16f, 0.0f},
+    {3, 1.6f, 2.16f, 0.0f},
+    {3, -0.8f, 1.44f, 0.0f},
+    {3, 1.6f, 1.44f, 0.0f},
+    {1, -1.6f, 0.72f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {1, 0.8f, 0.72f, 0.0f},
+    {3, 1.6f, 0.72f, 0.0f},
+    {3, 2.4f, 0.72f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
+    {3, 2.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
 // cartons, originX, originY, touchPar, scoreOnStar5
 const CxStageMeta s_stage[] = {

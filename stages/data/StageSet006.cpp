@@ -5,35 +5,305 @@ namespace {
 
 using stagedata::kCartonListEnd;
 
-// Stage 6000 (index 24), to hold 4 of class 1, 20 of class 3: not laid out yet.
-const CxStageCarton s_sub000[] = {kCartonListEnd};
+// Stage 6000 (index 24): 4 of class 1, 20 of class 3.
+// Aliens high and together, to be swept off in few throws (0 of 20 under a normal carton).
+const CxStageCarton s_sub000[] = {
+    {3, -1.2f, 4.09f, 0.0f},
+    {3, -0.4f, 4.09f, 0.0f},
+    {3, 0.4f, 4.09f, 0.0f},
+    {3, 1.2f, 4.09f, 0.0f},
+    {3, -1.2f, 3.37f, 0.0f},
+    {3, -0.4f, 3.37f, 0.0f},
+    {3, 0.4f, 3.37f, 0.0f},
+    {3, 1.2f, 3.37f, 0.0f},
+    {3, -1.2f, 2.29f, 0.0f},
+    {3, -0.4f, 2.29f, 0.0f},
+    {3, 0.4f, 2.29f, 0.0f},
+    {3, 1.2f, 2.29f, 0.0f},
+    {3, -1.2f, 1.57f, 0.0f},
+    {3, -0.4f, 1.57f, 0.0f},
+    {3, 0.4f, 1.57f, 0.0f},
+    {3, 1.2f, 1.57f, 0.0f},
+    {3, -1.2f, 0.49f, 0.0f},
+    {3, -0.4f, 0.49f, 0.0f},
+    {3, 0.4f, 0.49f, 0.0f},
+    {1, 1.2f, 0.49f, 0.0f},
+    {3, -1.2f, -0.23f, 0.0f},
+    {1, -0.4f, -0.23f, 0.0f},
+    {1, 0.4f, -0.23f, 0.0f},
+    {1, 1.2f, -0.23f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 6001 (index 30), to hold 16 of class 1, 8 of class 3: not laid out yet.
-const CxStageCarton s_sub001[] = {kCartonListEnd};
+// Stage 6001 (index 30): 16 of class 1, 8 of class 3.
+// Aliens mixed through the heap (3 of 8 under a normal carton).
+const CxStageCarton s_sub001[] = {
+    {3, -1.2f, 4.09f, 0.0f},
+    {3, -0.4f, 4.09f, 0.0f},
+    {3, 0.4f, 4.09f, 0.0f},
+    {3, 1.2f, 4.09f, 0.0f},
+    {1, -1.2f, 3.37f, 0.0f},
+    {1, -0.4f, 3.37f, 0.0f},
+    {1, 0.4f, 3.37f, 0.0f},
+    {3, 1.2f, 3.37f, 0.0f},
+    {1, -1.2f, 2.29f, 0.0f},
+    {3, -0.4f, 2.29f, 0.0f},
+    {1, 0.4f, 2.29f, 0.0f},
+    {1, 1.2f, 2.29f, 0.0f},
+    {3, -1.2f, 1.57f, 0.0f},
+    {3, -0.4f, 1.57f, 0.0f},
+    {1, 0.4f, 1.57f, 0.0f},
+    {1, 1.2f, 1.57f, 0.0f},
+    {1, -1.2f, 0.49f, 0.0f},
+    {1, -0.4f, 0.49f, 0.0f},
+    {1, 0.4f, 0.49f, 0.0f},
+    {1, 1.2f, 0.49f, 0.0f},
+    {1, -1.2f, -0.23f, 0.0f},
+    {1, -0.4f, -0.23f, 0.0f},
+    {1, 0.4f, -0.23f, 0.0f},
+    {1, 1.2f, -0.23f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 6002 (index 41), to hold 12 of class 1, 12 of class 3: not laid out yet.
-const CxStageCarton s_sub002[] = {kCartonListEnd};
+// Stage 6002 (index 41): 12 of class 1, 12 of class 3.
+// Aliens buried under normal cartons (12 of 12 under a normal carton).
+const CxStageCarton s_sub002[] = {
+    {1, -1.2f, 4.09f, 0.0f},
+    {1, -0.4f, 4.09f, 0.0f},
+    {1, 0.4f, 4.09f, 0.0f},
+    {1, 1.2f, 4.09f, 0.0f},
+    {1, -1.2f, 3.37f, 0.0f},
+    {1, -0.4f, 3.37f, 0.0f},
+    {1, 0.4f, 3.37f, 0.0f},
+    {1, 1.2f, 3.37f, 0.0f},
+    {1, -1.2f, 2.29f, 0.0f},
+    {1, -0.4f, 2.29f, 0.0f},
+    {3, 0.4f, 2.29f, 0.0f},
+    {1, 1.2f, 2.29f, 0.0f},
+    {3, -1.2f, 1.57f, 0.0f},
+    {1, -0.4f, 1.57f, 0.0f},
+    {3, 0.4f, 1.57f, 0.0f},
+    {3, 1.2f, 1.57f, 0.0f},
+    {3, -1.2f, 0.49f, 0.0f},
+    {3, -0.4f, 0.49f, 0.0f},
+    {3, 0.4f, 0.49f, 0.0f},
+    {3, 1.2f, 0.49f, 0.0f},
+    {3, -1.2f, -0.23f, 0.0f},
+    {3, -0.4f, -0.23f, 0.0f},
+    {3, 0.4f, -0.23f, 0.0f},
+    {3, 1.2f, -0.23f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 6003 (index 49), to hold 18 of class 1, 6 of class 3: not laid out yet.
-const CxStageCarton s_sub003[] = {kCartonListEnd};
+// Stage 6003 (index 49): 18 of class 1, 6 of class 3.
+// Aliens buried under normal cartons (6 of 6 under a normal carton).
+const CxStageCarton s_sub003[] = {
+    {1, -1.2f, 4.09f, 0.0f},
+    {1, -0.4f, 4.09f, 0.0f},
+    {1, 0.4f, 4.09f, 0.0f},
+    {1, 1.2f, 4.09f, 0.0f},
+    {1, -1.2f, 3.37f, 0.0f},
+    {1, -0.4f, 3.37f, 0.0f},
+    {1, 0.4f, 3.37f, 0.0f},
+    {1, 1.2f, 3.37f, 0.0f},
+    {1, -1.2f, 2.29f, 0.0f},
+    {1, -0.4f, 2.29f, 0.0f},
+    {1, 0.4f, 2.29f, 0.0f},
+    {1, 1.2f, 2.29f, 0.0f},
+    {1, -1.2f, 1.57f, 0.0f},
+    {1, -0.4f, 1.57f, 0.0f},
+    {3, 0.4f, 1.57f, 0.0f},
+    {1, 1.2f, 1.57f, 0.0f},
+    {3, -1.2f, 0.49f, 0.0f},
+    {1, -0.4f, 0.49f, 0.0f},
+    {1, 0.4f, 0.49f, 0.0f},
+    {1, 1.2f, 0.49f, 0.0f},
+    {3, -1.2f, -0.23f, 0.0f},
+    {3, -0.4f, -0.23f, 0.0f},
+    {3, 0.4f, -0.23f, 0.0f},
+    {3, 1.2f, -0.23f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 6004 (index 34), to hold 1 of class 1, 23 of class 3: not laid out yet.
-const CxStageCarton s_sub004[] = {kCartonListEnd};
+// Stage 6004 (index 34): 1 of class 1, 23 of class 3.
+// Aliens high and together, to be swept off in few throws (0 of 23 under a normal carton).
+const CxStageCarton s_sub004[] = {
+    {3, -1.2f, 4.09f, 0.0f},
+    {3, -0.4f, 4.09f, 0.0f},
+    {3, 0.4f, 4.09f, 0.0f},
+    {3, 1.2f, 4.09f, 0.0f},
+    {3, -1.2f, 3.37f, 0.0f},
+    {3, -0.4f, 3.37f, 0.0f},
+    {3, 0.4f, 3.37f, 0.0f},
+    {3, 1.2f, 3.37f, 0.0f},
+    {3, -1.2f, 2.29f, 0.0f},
+    {3, -0.4f, 2.29f, 0.0f},
+    {3, 0.4f, 2.29f, 0.0f},
+    {3, 1.2f, 2.29f, 0.0f},
+    {3, -1.2f, 1.57f, 0.0f},
+    {3, -0.4f, 1.57f, 0.0f},
+    {3, 0.4f, 1.57f, 0.0f},
+    {3, 1.2f, 1.57f, 0.0f},
+    {3, -1.2f, 0.49f, 0.0f},
+    {3, -0.4f, 0.49f, 0.0f},
+    {3, 0.4f, 0.49f, 0.0f},
+    {3, 1.2f, 0.49f, 0.0f},
+    {3, -1.2f, -0.23f, 0.0f},
+    {3, -0.4f, -0.23f, 0.0f},
+    {1, 0.4f, -0.23f, 0.0f},
+    {3, 1.2f, -0.23f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 6005 (index 44), to hold 21 of class 1, 3 of class 3: not laid out yet.
-const CxStageCarton s_sub005[] = {kCartonListEnd};
+// Stage 6005 (index 44): 21 of class 1, 3 of class 3.
+// Aliens buried under normal cartons (3 of 3 under a normal carton).
+const CxStageCarton s_sub005[] = {
+    {1, -1.2f, 4.09f, 0.0f},
+    {1, -0.4f, 4.09f, 0.0f},
+    {1, 0.4f, 4.09f, 0.0f},
+    {1, 1.2f, 4.09f, 0.0f},
+    {1, -1.2f, 3.37f, 0.0f},
+    {1, -0.4f, 3.37f, 0.0f},
+    {1, 0.4f, 3.37f, 0.0f},
+    {1, 1.2f, 3.37f, 0.0f},
+    {1, -1.2f, 2.29f, 0.0f},
+    {1, -0.4f, 2.29f, 0.0f},
+    {1, 0.4f, 2.29f, 0.0f},
+    {1, 1.2f, 2.29f, 0.0f},
+    {1, -1.2f, 1.57f, 0.0f},
+    {1, -0.4f, 1.57f, 0.0f},
+    {1, 0.4f, 1.57f, 0.0f},
+    {1, 1.2f, 1.57f, 0.0f},
+    {1, -1.2f, 0.49f, 0.0f},
+    {1, -0.4f, 0.49f, 0.0f},
+    {1, 0.4f, 0.49f, 0.0f},
+    {1, 1.2f, 0.49f, 0.0f},
+    {3, -1.2f, -0.23f, 0.0f},
+    {1, -0.4f, -0.23f, 0.0f},
+    {3, 0.4f, -0.23f, 0.0f},
+    {3, 1.2f, -0.23f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 6006 (index 37), to hold 21 of class 1, 3 of class 3: not laid out yet.
-const CxStageCarton s_sub006[] = {kCartonListEnd};
+// Stage 6006 (index 37): 21 of class 1, 3 of class 3.
+// Aliens buried under normal cartons (3 of 3 under a normal carton).
+const CxStageCarton s_sub006[] = {
+    {1, -1.2f, 3.6f, 0.0f},
+    {1, -0.4f, 3.6f, 0.0f},
+    {1, 0.4f, 3.6f, 0.0f},
+    {1, 1.2f, 3.6f, 0.0f},
+    {1, -1.2f, 2.88f, 0.0f},
+    {1, -0.4f, 2.88f, 0.0f},
+    {1, 0.4f, 2.88f, 0.0f},
+    {1, 1.2f, 2.88f, 0.0f},
+    {1, -1.2f, 2.16f, 0.0f},
+    {1, -0.4f, 2.16f, 0.0f},
+    {1, 0.4f, 2.16f, 0.0f},
+    {1, 1.2f, 2.16f, 0.0f},
+    {1, -1.2f, 1.44f, 0.0f},
+    {1, -0.4f, 1.44f, 0.0f},
+    {1, 0.4f, 1.44f, 0.0f},
+    {1, 1.2f, 1.44f, 0.0f},
+    {3, -1.2f, 0.72f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {1, 1.2f, 0.72f, 0.0f},
+    {1, -1.2f, 0.0f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
+    {3, 1.2f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 6007 (index 28), to hold 12 of class 1, 12 of class 3: not laid out yet.
-const CxStageCarton s_sub007[] = {kCartonListEnd};
+// Stage 6007 (index 28): 12 of class 1, 12 of class 3.
+// Aliens mixed through the heap (12 of 12 under a normal carton).
+const CxStageCarton s_sub007[] = {
+    {1, -1.2f, 3.6f, 0.0f},
+    {1, -0.4f, 3.6f, 0.0f},
+    {1, 0.4f, 3.6f, 0.0f},
+    {1, 1.2f, 3.6f, 0.0f},
+    {1, -1.2f, 2.88f, 0.0f},
+    {1, -0.4f, 2.88f, 0.0f},
+    {1, 0.4f, 2.88f, 0.0f},
+    {1, 1.2f, 2.88f, 0.0f},
+    {1, -1.2f, 2.16f, 0.0f},
+    {3, -0.4f, 2.16f, 0.0f},
+    {1, 0.4f, 2.16f, 0.0f},
+    {1, 1.2f, 2.16f, 0.0f},
+    {3, -1.2f, 1.44f, 0.0f},
+    {1, -0.4f, 1.44f, 0.0f},
+    {3, 0.4f, 1.44f, 0.0f},
+    {3, 1.2f, 1.44f, 0.0f},
+    {3, -1.2f, 0.72f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {3, 1.2f, 0.72f, 0.0f},
+    {3, -1.2f, 0.0f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    {3, 1.2f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 6008 (index 52), to hold 19 of class 1, 5 of class 3: not laid out yet.
-const CxStageCarton s_sub008[] = {kCartonListEnd};
+// Stage 6008 (index 52): 19 of class 1, 5 of class 3.
+// Aliens buried under normal cartons (5 of 5 under a normal carton).
+const CxStageCarton s_sub008[] = {
+    {1, -1.2f, 3.6f, 0.0f},
+    {1, -0.4f, 3.6f, 0.0f},
+    {1, 0.4f, 3.6f, 0.0f},
+    {1, 1.2f, 3.6f, 0.0f},
+    {1, -1.2f, 2.88f, 0.0f},
+    {1, -0.4f, 2.88f, 0.0f},
+    {1, 0.4f, 2.88f, 0.0f},
+    {1, 1.2f, 2.88f, 0.0f},
+    {1, -1.2f, 2.16f, 0.0f},
+    {1, -0.4f, 2.16f, 0.0f},
+    {1, 0.4f, 2.16f, 0.0f},
+    {1, 1.2f, 2.16f, 0.0f},
+    {1, -1.2f, 1.44f, 0.0f},
+    {1, -0.4f, 1.44f, 0.0f},
+    {1, 0.4f, 1.44f, 0.0f},
+    {1, 1.2f, 1.44f, 0.0f},
+    {1, -1.2f, 0.72f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {1, 1.2f, 0.72f, 0.0f},
+    {3, -1.2f, 0.0f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    {3, 1.2f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 6009 (index 19), to hold 13 of class 1, 11 of class 3: not laid out yet.
-const CxStageCarton s_sub009[] = {kCartonListEnd};
+// Stage 6009 (index 19): 13 of class 1, 11 of class 3.
+// Aliens mixed through the heap (11 of 11 under a normal carton).
+const CxStageCarton s_sub009[] = {
+    {1, -1.2f, 3.6f, 0.0f},
+    {1, -0.4f, 3.6f, 0.0f},
+    {1, 0.4f, 3.6f, 0.0f},
+    {1, 1.2f, 3.6f, 0.0f},
+    {3, -1.2f, 2.88f, 0.0f},
+    {1, -0.4f, 2.88f, 0.0f},
+    {3, 0.4f, 2.88f, 0.0f},
+    {1, 1.2f, 2.88f, 0.0f},
+    {1, -1.2f, 2.16f, 0.0f},
+    {3, -0.4f, 2.16f, 0.0f},
+    {3, 0.4f, 2.16f, 0.0f},
+    {1, 1.2f, 2.16f, 0.0f},
+    {1, -1.2f, 1.44f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {1, 0.4f, 1.44f, 0.0f},
+    {1, 1.2f, 1.44f, 0.0f},
+    {3, -1.2f, 0.72f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {1, 1.2f, 0.72f, 0.0f},
+    {3, -1.2f, 0.0f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    {1, 1.2f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
 // cartons, originX, originY, touchPar, scoreOnStar5
 const CxStageMeta s_stage[] = {

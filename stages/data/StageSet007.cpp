@@ -5,35 +5,268 @@ namespace {
 
 using stagedata::kCartonListEnd;
 
-// Stage 7000 (index 74), to hold 6 of class 1, 9 of class 3: not laid out yet.
-const CxStageCarton s_sub000[] = {kCartonListEnd};
+// Stage 7000 (index 74): 6 of class 1, 9 of class 3.
+// Aliens high and together, to be swept off in few throws (0 of 9 under a normal carton).
+const CxStageCarton s_sub000[] = {
+    {3, -0.1306f, 1.4341f, 5.2037f},
+    {3, -2.4554f, 0.4994f, 5.2037f},
+    {3, -1.6587f, 0.5719f, 5.2037f},
+    {3, -0.862f, 0.6445f, 5.2037f},
+    {3, -0.0653f, 0.717f, 5.2037f},
+    {3, 0.7314f, 0.7896f, 5.2037f},
+    {3, 1.5281f, 0.8621f, 5.2037f},
+    {3, 2.3248f, 0.9347f, 5.2037f},
+    {1, -2.3901f, -0.2177f, 5.2037f},
+    {1, -1.5934f, -0.1451f, 5.2037f},
+    {1, -0.7967f, -0.0726f, 5.2037f},
+    {1, 0.0f, 0.0f, 5.2037f},
+    {1, 0.7967f, 0.0726f, 5.2037f},
+    {1, 1.5934f, 0.1451f, 5.2037f},
+    {3, 2.3901f, 0.2177f, 5.2037f},
+    kCartonListEnd,
+};
 
-// Stage 7001 (index 98), to hold 12 of class 1, 18 of class 3: not laid out yet.
-const CxStageCarton s_sub001[] = {kCartonListEnd};
+// Stage 7001 (index 98): 12 of class 1, 18 of class 3.
+// Aliens high and together, to be swept off in few throws (1 of 18 under a normal carton).
+const CxStageCarton s_sub001[] = {
+    {3, -0.3265f, 3.5852f, 5.2037f},
+    {3, -1.0579f, 2.7956f, 5.2037f},
+    {3, -0.2612f, 2.8681f, 5.2037f},
+    {3, 0.5355f, 2.9407f, 5.2037f},
+    {3, -1.7893f, 2.006f, 5.2037f},
+    {3, -0.9926f, 2.0785f, 5.2037f},
+    {1, -0.1959f, 2.1511f, 5.2037f},
+    {3, 0.6008f, 2.2237f, 5.2037f},
+    {3, 1.3975f, 2.2962f, 5.2037f},
+    {3, -2.5207f, 1.2164f, 5.2037f},
+    {3, -1.724f, 1.289f, 5.2037f},
+    {1, -0.9273f, 1.3615f, 5.2037f},
+    {1, -0.1306f, 1.4341f, 5.2037f},
+    {3, 0.6661f, 1.5066f, 5.2037f},
+    {3, 1.4628f, 1.5792f, 5.2037f},
+    {3, 2.2595f, 1.6517f, 5.2037f},
+    {3, -2.4554f, 0.4994f, 5.2037f},
+    {3, -1.6587f, 0.5719f, 5.2037f},
+    {1, -0.862f, 0.6445f, 5.2037f},
+    {1, -0.0653f, 0.717f, 5.2037f},
+    {1, 0.7314f, 0.7896f, 5.2037f},
+    {3, 1.5281f, 0.8621f, 5.2037f},
+    {3, 2.3248f, 0.9347f, 5.2037f},
+    {1, -2.3901f, -0.2177f, 5.2037f},
+    {1, -1.5934f, -0.1451f, 5.2037f},
+    {1, -0.7967f, -0.0726f, 5.2037f},
+    {1, 0.0f, 0.0f, 5.2037f},
+    {1, 0.7967f, 0.0726f, 5.2037f},
+    {1, 1.5934f, 0.1451f, 5.2037f},
+    {3, 2.3901f, 0.2177f, 5.2037f},
+    kCartonListEnd,
+};
 
-// Stage 7002 (index 111), to hold 17 of class 1, 13 of class 3: not laid out yet.
-const CxStageCarton s_sub002[] = {kCartonListEnd};
+// Stage 7002 (index 111): 17 of class 1, 13 of class 3.
+// Aliens buried under normal cartons (13 of 13 under a normal carton).
+const CxStageCarton s_sub002[] = {
+    {1, -2.253f, 2.6867f, 5.2037f},
+    {1, -1.4563f, 2.7593f, 5.2037f},
+    {1, -0.6596f, 2.8319f, 5.2037f},
+    {1, 0.1371f, 2.9044f, 5.2037f},
+    {1, 0.9338f, 2.977f, 5.2037f},
+    {1, 1.7306f, 3.0495f, 5.2037f},
+    {1, -2.1877f, 1.9697f, 5.2037f},
+    {1, -1.391f, 2.0423f, 5.2037f},
+    {1, -0.5943f, 2.1148f, 5.2037f},
+    {1, 0.2024f, 2.1874f, 5.2037f},
+    {1, 0.9991f, 2.2599f, 5.2037f},
+    {1, 1.7959f, 2.3325f, 5.2037f},
+    {3, -2.1224f, 1.2527f, 5.2037f},
+    {1, -1.3257f, 1.3252f, 5.2037f},
+    {3, -0.529f, 1.3978f, 5.2037f},
+    {3, 0.2677f, 1.4703f, 5.2037f},
+    {1, 1.0645f, 1.5429f, 5.2037f},
+    {1, 1.8612f, 1.6155f, 5.2037f},
+    {3, -2.0571f, 0.5356f, 5.2037f},
+    {3, -1.2604f, 0.6082f, 5.2037f},
+    {3, -0.4637f, 0.6808f, 5.2037f},
+    {3, 0.333f, 0.7533f, 5.2037f},
+    {3, 1.1298f, 0.8259f, 5.2037f},
+    {1, 1.9265f, 0.8984f, 5.2037f},
+    {3, -1.9918f, -0.1814f, 5.2037f},
+    {3, -1.1951f, -0.1088f, 5.2037f},
+    {3, -0.3984f, -0.0363f, 5.2037f},
+    {3, 0.3984f, 0.0363f, 5.2037f},
+    {3, 1.1951f, 0.1088f, 5.2037f},
+    {1, 1.9918f, 0.1814f, 5.2037f},
+    kCartonListEnd,
+};
 
-// Stage 7003 (index 83), to hold 8 of class 1, 16 of class 3: not laid out yet.
-const CxStageCarton s_sub003[] = {kCartonListEnd};
+// Stage 7003 (index 83): 8 of class 1, 16 of class 3.
+// Aliens high and together, to be swept off in few throws (0 of 16 under a normal carton).
+const CxStageCarton s_sub003[] = {
+    {3, -2.586f, 1.9334f, 5.2037f},
+    {3, -1.7893f, 2.006f, 5.2037f},
+    {3, 1.3975f, 2.2962f, 5.2037f},
+    {3, 2.1942f, 2.3688f, 5.2037f},
+    {3, -2.5207f, 1.2164f, 5.2037f},
+    {3, -1.724f, 1.289f, 5.2037f},
+    {3, -0.9273f, 1.3615f, 5.2037f},
+    {3, 0.6661f, 1.5066f, 5.2037f},
+    {3, 1.4628f, 1.5792f, 5.2037f},
+    {3, 2.2595f, 1.6517f, 5.2037f},
+    {1, -2.4554f, 0.4994f, 5.2037f},
+    {3, -1.6587f, 0.5719f, 5.2037f},
+    {3, -0.862f, 0.6445f, 5.2037f},
+    {3, -0.0653f, 0.717f, 5.2037f},
+    {1, 0.7314f, 0.7896f, 5.2037f},
+    {3, 1.5281f, 0.8621f, 5.2037f},
+    {3, 2.3248f, 0.9347f, 5.2037f},
+    {1, -2.3901f, -0.2177f, 5.2037f},
+    {1, -1.5934f, -0.1451f, 5.2037f},
+    {3, -0.7967f, -0.0726f, 5.2037f},
+    {1, 0.0f, 0.0f, 5.2037f},
+    {1, 0.7967f, 0.0726f, 5.2037f},
+    {1, 1.5934f, 0.1451f, 5.2037f},
+    {1, 2.3901f, 0.2177f, 5.2037f},
+    kCartonListEnd,
+};
 
-// Stage 7004 (index 107), to hold 9 of class 1, 15 of class 3: not laid out yet.
-const CxStageCarton s_sub004[] = {kCartonListEnd};
+// Stage 7004 (index 107): 9 of class 1, 15 of class 3.
+// Aliens mixed through the heap (13 of 15 under a normal carton).
+const CxStageCarton s_sub004[] = {
+    {3, -0.6596f, 2.8319f, 5.2037f},
+    {1, 0.1371f, 2.9044f, 5.2037f},
+    {1, -1.391f, 2.0423f, 5.2037f},
+    {1, -0.5943f, 2.1148f, 5.2037f},
+    {1, 0.2024f, 2.1874f, 5.2037f},
+    {3, 0.9991f, 2.2599f, 5.2037f},
+    {3, -2.1224f, 1.2527f, 5.2037f},
+    {3, -1.3257f, 1.3252f, 5.2037f},
+    {1, -0.529f, 1.3978f, 5.2037f},
+    {3, 0.2677f, 1.4703f, 5.2037f},
+    {1, 1.0645f, 1.5429f, 5.2037f},
+    {1, 1.8612f, 1.6155f, 5.2037f},
+    {3, -2.0571f, 0.5356f, 5.2037f},
+    {3, -1.2604f, 0.6082f, 5.2037f},
+    {1, -0.4637f, 0.6808f, 5.2037f},
+    {3, 0.333f, 0.7533f, 5.2037f},
+    {3, 1.1298f, 0.8259f, 5.2037f},
+    {3, 1.9265f, 0.8984f, 5.2037f},
+    {1, -1.9918f, -0.1814f, 5.2037f},
+    {3, -1.1951f, -0.1088f, 5.2037f},
+    {3, -0.3984f, -0.0363f, 5.2037f},
+    {3, 0.3984f, 0.0363f, 5.2037f},
+    {3, 1.1951f, 0.1088f, 5.2037f},
+    {3, 1.9918f, 0.1814f, 5.2037f},
+    kCartonListEnd,
+};
 
-// Stage 7005 (index 89), to hold 12 of class 1, 6 of class 3: not laid out yet.
-const CxStageCarton s_sub005[] = {kCartonListEnd};
+// Stage 7005 (index 89): 12 of class 1, 6 of class 3.
+// Aliens buried under normal cartons (6 of 6 under a normal carton).
+const CxStageCarton s_sub005[] = {
+    {1, -1.7893f, 2.006f, 5.2037f},
+    {1, 1.3975f, 2.2962f, 5.2037f},
+    {1, -1.724f, 1.289f, 5.2037f},
+    {3, 1.4628f, 1.5792f, 5.2037f},
+    {3, -2.4554f, 0.4994f, 5.2037f},
+    {1, -1.6587f, 0.5719f, 5.2037f},
+    {1, -0.862f, 0.6445f, 5.2037f},
+    {1, -0.0653f, 0.717f, 5.2037f},
+    {1, 0.7314f, 0.7896f, 5.2037f},
+    {1, 1.5281f, 0.8621f, 5.2037f},
+    {1, 2.3248f, 0.9347f, 5.2037f},
+    {3, -2.3901f, -0.2177f, 5.2037f},
+    {3, -1.5934f, -0.1451f, 5.2037f},
+    {1, -0.7967f, -0.0726f, 5.2037f},
+    {1, 0.0f, 0.0f, 5.2037f},
+    {3, 0.7967f, 0.0726f, 5.2037f},
+    {3, 1.5934f, 0.1451f, 5.2037f},
+    {1, 2.3901f, 0.2177f, 5.2037f},
+    kCartonListEnd,
+};
 
-// Stage 7006 (index 101), to hold 7 of class 1, 14 of class 3: not laid out yet.
-const CxStageCarton s_sub006[] = {kCartonListEnd};
+// Stage 7006 (index 101): 7 of class 1, 14 of class 3.
+// Aliens buried under normal cartons (11 of 14 under a normal carton).
+const CxStageCarton s_sub006[] = {
+    {3, -2.253f, 2.6867f, 5.2037f},
+    {3, -2.1877f, 1.9697f, 5.2037f},
+    {1, -1.391f, 2.0423f, 5.2037f},
+    {1, -0.5943f, 2.1148f, 5.2037f},
+    {1, -2.1224f, 1.2527f, 5.2037f},
+    {3, -1.3257f, 1.3252f, 5.2037f},
+    {1, -0.529f, 1.3978f, 5.2037f},
+    {3, 0.2677f, 1.4703f, 5.2037f},
+    {1, 1.0645f, 1.5429f, 5.2037f},
+    {3, -2.0571f, 0.5356f, 5.2037f},
+    {3, -1.2604f, 0.6082f, 5.2037f},
+    {3, -0.4637f, 0.6808f, 5.2037f},
+    {3, 0.333f, 0.7533f, 5.2037f},
+    {1, 1.1298f, 0.8259f, 5.2037f},
+    {1, 1.9265f, 0.8984f, 5.2037f},
+    {3, -1.9918f, -0.1814f, 5.2037f},
+    {3, -1.1951f, -0.1088f, 5.2037f},
+    {3, -0.3984f, -0.0363f, 5.2037f},
+    {3, 0.3984f, 0.0363f, 5.2037f},
+    {3, 1.1951f, 0.1088f, 5.2037f},
+    {3, 1.9918f, 0.1814f, 5.2037f},
+    kCartonListEnd,
+};
 
-// Stage 7007 (index 104), to hold 8 of class 1, 4 of class 3: not laid out yet.
-const CxStageCarton s_sub007[] = {kCartonListEnd};
+// Stage 7007 (index 104): 8 of class 1, 4 of class 3.
+// Aliens buried under normal cartons (4 of 4 under a normal carton).
+const CxStageCarton s_sub007[] = {
+    {1, -0.1306f, 1.4341f, 5.2037f},
+    {1, -1.6587f, 0.5719f, 5.2037f},
+    {1, -0.862f, 0.6445f, 5.2037f},
+    {1, -0.0653f, 0.717f, 5.2037f},
+    {1, 0.7314f, 0.7896f, 5.2037f},
+    {3, -2.3901f, -0.2177f, 5.2037f},
+    {3, -1.5934f, -0.1451f, 5.2037f},
+    {3, -0.7967f, -0.0726f, 5.2037f},
+    {3, 0.0f, 0.0f, 5.2037f},
+    {1, 0.7967f, 0.0726f, 5.2037f},
+    {1, 1.5934f, 0.1451f, 5.2037f},
+    {1, 2.3901f, 0.2177f, 5.2037f},
+    kCartonListEnd,
+};
 
-// Stage 7008 (index 76), to hold 5 of class 1, 10 of class 3: not laid out yet.
-const CxStageCarton s_sub008[] = {kCartonListEnd};
+// Stage 7008 (index 76): 5 of class 1, 10 of class 3.
+// Aliens mixed through the heap (5 of 10 under a normal carton).
+const CxStageCarton s_sub008[] = {
+    {3, -1.3257f, 1.3252f, 5.2037f},
+    {1, -0.529f, 1.3978f, 5.2037f},
+    {1, 0.2677f, 1.4703f, 5.2037f},
+    {3, -2.0571f, 0.5356f, 5.2037f},
+    {1, -1.2604f, 0.6082f, 5.2037f},
+    {3, -0.4637f, 0.6808f, 5.2037f},
+    {3, 0.333f, 0.7533f, 5.2037f},
+    {3, 1.1298f, 0.8259f, 5.2037f},
+    {3, 1.9265f, 0.8984f, 5.2037f},
+    {1, -1.9918f, -0.1814f, 5.2037f},
+    {3, -1.1951f, -0.1088f, 5.2037f},
+    {3, -0.3984f, -0.0363f, 5.2037f},
+    {3, 0.3984f, 0.0363f, 5.2037f},
+    {3, 1.1951f, 0.1088f, 5.2037f},
+    {1, 1.9918f, 0.1814f, 5.2037f},
+    kCartonListEnd,
+};
 
-// Stage 7009 (index 78), to hold 8 of class 1, 6 of class 3: not laid out yet.
-const CxStageCarton s_sub009[] = {kCartonListEnd};
+// Stage 7009 (index 78): 8 of class 1, 6 of class 3.
+// Aliens mixed through the heap (6 of 6 under a normal carton).
+const CxStageCarton s_sub009[] = {
+    {1, 1.4628f, 1.5792f, 5.2037f},
+    {1, 2.2595f, 1.6517f, 5.2037f},
+    {1, -0.862f, 0.6445f, 5.2037f},
+    {1, -0.0653f, 0.717f, 5.2037f},
+    {3, 0.7314f, 0.7896f, 5.2037f},
+    {3, 1.5281f, 0.8621f, 5.2037f},
+    {1, 2.3248f, 0.9347f, 5.2037f},
+    {1, -2.3901f, -0.2177f, 5.2037f},
+    {1, -1.5934f, -0.1451f, 5.2037f},
+    {3, -0.7967f, -0.0726f, 5.2037f},
+    {3, 0.0f, 0.0f, 5.2037f},
+    {3, 0.7967f, 0.0726f, 5.2037f},
+    {3, 1.5934f, 0.1451f, 5.2037f},
+    {1, 2.3901f, 0.2177f, 5.2037f},
+    kCartonListEnd,
+};
 
 // cartons, originX, originY, touchPar, scoreOnStar5
 const CxStageMeta s_stage[] = {

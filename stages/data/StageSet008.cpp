@@ -5,35 +5,298 @@ namespace {
 
 using stagedata::kCartonListEnd;
 
-// Stage 8000 (index 81), to hold 3 of class 1, 20 of class 3: not laid out yet.
-const CxStageCarton s_sub000[] = {kCartonListEnd};
+// Stage 8000 (index 81): 3 of class 1, 20 of class 3.
+// Aliens high and together, to be swept off in few throws (0 of 20 under a normal carton).
+const CxStageCarton s_sub000[] = {
+    {3, -0.4f, 2.89f, 0.0f},
+    {3, 0.4f, 2.89f, 0.0f},
+    {3, -1.2f, 2.17f, 0.0f},
+    {3, -0.4f, 2.17f, 0.0f},
+    {3, 0.4f, 2.17f, 0.0f},
+    {3, 1.2f, 2.17f, 0.0f},
+    {3, -2.0f, 1.45f, 0.0f},
+    {3, -1.2f, 1.45f, 0.0f},
+    {3, -0.4f, 1.45f, 0.0f},
+    {3, 0.4f, 1.45f, 0.0f},
+    {3, 1.2f, 1.45f, 0.0f},
+    {3, -2.0f, 0.73f, 0.0f},
+    {3, -1.2f, 0.73f, 0.0f},
+    {3, -0.4f, 0.73f, 0.0f},
+    {3, 0.4f, 0.73f, 0.0f},
+    {3, 1.2f, 0.73f, 0.0f},
+    {3, 2.0f, 0.73f, 0.0f},
+    {3, -2.0f, 0.01f, 0.0f},
+    {3, -1.2f, 0.01f, 0.0f},
+    {1, -0.4f, 0.01f, 0.0f},
+    {1, 0.4f, 0.01f, 0.0f},
+    {1, 1.2f, 0.01f, 0.0f},
+    {3, 2.0f, 0.01f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 8001 (index 95), to hold 3 of class 1, 8 of class 3: not laid out yet.
-const CxStageCarton s_sub001[] = {kCartonListEnd};
+// Stage 8001 (index 95): 3 of class 1, 8 of class 3.
+// Aliens mixed through the heap (2 of 8 under a normal carton).
+const CxStageCarton s_sub001[] = {
+    {3, -1.9f, 0.73f, 0.0f},
+    {1, -1.1f, 0.73f, 0.0f},
+    {3, -0.3f, 0.73f, 0.0f},
+    {1, 0.5f, 0.73f, 0.0f},
+    {3, 1.3f, 0.73f, 0.0f},
+    {3, -1.9f, 0.01f, 0.0f},
+    {3, -1.1f, 0.01f, 0.0f},
+    {3, -0.3f, 0.01f, 0.0f},
+    {3, 0.5f, 0.01f, 0.0f},
+    {3, 1.3f, 0.01f, 0.0f},
+    {1, 2.1f, 0.01f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 8002 (index 105), to hold 6 of class 1, 19 of class 3: not laid out yet.
-const CxStageCarton s_sub002[] = {kCartonListEnd};
+// Stage 8002 (index 105): 6 of class 1, 19 of class 3.
+// Aliens mixed through the heap (4 of 19 under a normal carton).
+const CxStageCarton s_sub002[] = {
+    {3, -2.0f, 3.61f, 0.0f},
+    {1, -2.0f, 2.89f, 0.0f},
+    {3, 2.0f, 2.89f, 0.0f},
+    {1, -2.0f, 2.17f, 0.0f},
+    {3, -1.2f, 2.17f, 0.0f},
+    {3, 1.2f, 2.17f, 0.0f},
+    {3, 2.0f, 2.17f, 0.0f},
+    {1, -2.0f, 1.45f, 0.0f},
+    {1, -1.2f, 1.45f, 0.0f},
+    {3, -0.4f, 1.45f, 0.0f},
+    {3, 0.4f, 1.45f, 0.0f},
+    {3, 1.2f, 1.45f, 0.0f},
+    {3, 2.0f, 1.45f, 0.0f},
+    {1, -2.0f, 0.73f, 0.0f},
+    {3, -1.2f, 0.73f, 0.0f},
+    {3, -0.4f, 0.73f, 0.0f},
+    {3, 0.4f, 0.73f, 0.0f},
+    {1, 1.2f, 0.73f, 0.0f},
+    {3, 2.0f, 0.73f, 0.0f},
+    {3, -2.0f, 0.01f, 0.0f},
+    {3, -1.2f, 0.01f, 0.0f},
+    {3, -0.4f, 0.01f, 0.0f},
+    {3, 0.4f, 0.01f, 0.0f},
+    {3, 1.2f, 0.01f, 0.0f},
+    {3, 2.0f, 0.01f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 8003 (index 84), to hold 20 of class 1, 5 of class 3: not laid out yet.
-const CxStageCarton s_sub003[] = {kCartonListEnd};
+// Stage 8003 (index 84): 20 of class 1, 5 of class 3.
+// Aliens high and together, to be swept off in few throws (0 of 5 under a normal carton).
+const CxStageCarton s_sub003[] = {
+    {3, -0.4f, 2.89f, 0.0f},
+    {3, -2.0f, 2.17f, 0.0f},
+    {1, -1.2f, 2.17f, 0.0f},
+    {1, -0.4f, 2.17f, 0.0f},
+    {1, 0.4f, 2.17f, 0.0f},
+    {3, 1.2f, 2.17f, 0.0f},
+    {1, 2.0f, 2.17f, 0.0f},
+    {3, -2.0f, 1.45f, 0.0f},
+    {1, -1.2f, 1.45f, 0.0f},
+    {1, -0.4f, 1.45f, 0.0f},
+    {1, 0.4f, 1.45f, 0.0f},
+    {3, 1.2f, 1.45f, 0.0f},
+    {1, 2.0f, 1.45f, 0.0f},
+    {1, -2.0f, 0.73f, 0.0f},
+    {1, -1.2f, 0.73f, 0.0f},
+    {1, -0.4f, 0.73f, 0.0f},
+    {1, 0.4f, 0.73f, 0.0f},
+    {1, 1.2f, 0.73f, 0.0f},
+    {1, 2.0f, 0.73f, 0.0f},
+    {1, -2.0f, 0.01f, 0.0f},
+    {1, -1.2f, 0.01f, 0.0f},
+    {1, -0.4f, 0.01f, 0.0f},
+    {1, 0.4f, 0.01f, 0.0f},
+    {1, 1.2f, 0.01f, 0.0f},
+    {1, 2.0f, 0.01f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 8004 (index 92), to hold 8 of class 1, 17 of class 3: not laid out yet.
-const CxStageCarton s_sub004[] = {kCartonListEnd};
+// Stage 8004 (index 92): 8 of class 1, 17 of class 3.
+// Aliens mixed through the heap (8 of 17 under a normal carton).
+const CxStageCarton s_sub004[] = {
+    {1, -1.2f, 4.33f, 0.0f},
+    {3, -1.2f, 3.61f, 0.0f},
+    {3, 1.2f, 3.61f, 0.0f},
+    {3, -1.2f, 2.89f, 0.0f},
+    {3, 1.2f, 2.89f, 0.0f},
+    {3, -1.2f, 2.17f, 0.0f},
+    {3, 1.2f, 2.17f, 0.0f},
+    {3, -2.0f, 1.45f, 0.0f},
+    {3, -1.2f, 1.45f, 0.0f},
+    {3, -0.4f, 1.45f, 0.0f},
+    {1, 0.4f, 1.45f, 0.0f},
+    {3, 1.2f, 1.45f, 0.0f},
+    {1, 2.0f, 1.45f, 0.0f},
+    {3, -2.0f, 0.73f, 0.0f},
+    {3, -1.2f, 0.73f, 0.0f},
+    {3, -0.4f, 0.73f, 0.0f},
+    {3, 0.4f, 0.73f, 0.0f},
+    {3, 1.2f, 0.73f, 0.0f},
+    {3, 2.0f, 0.73f, 0.0f},
+    {1, -2.0f, 0.01f, 0.0f},
+    {3, -1.2f, 0.01f, 0.0f},
+    {1, -0.4f, 0.01f, 0.0f},
+    {1, 0.4f, 0.01f, 0.0f},
+    {1, 1.2f, 0.01f, 0.0f},
+    {1, 2.0f, 0.01f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 8005 (index 87), to hold 15 of class 1, 1 of class 3: not laid out yet.
-const CxStageCarton s_sub005[] = {kCartonListEnd};
+// Stage 8005 (index 87): 15 of class 1, 1 of class 3.
+// Aliens buried under normal cartons (1 of 1 under a normal carton).
+const CxStageCarton s_sub005[] = {
+    {1, -1.2f, 1.44f, 0.0f},
+    {1, -0.4f, 1.44f, 0.0f},
+    {1, 0.4f, 1.44f, 0.0f},
+    {1, 1.2f, 1.44f, 0.0f},
+    {1, -2.0f, 0.72f, 0.0f},
+    {1, -1.2f, 0.72f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {1, 1.2f, 0.72f, 0.0f},
+    {1, 2.0f, 0.72f, 0.0f},
+    {1, -2.0f, 0.0f, 0.0f},
+    {1, -1.2f, 0.0f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    {1, 1.2f, 0.0f, 0.0f},
+    {1, 2.0f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 8006 (index 112), to hold 8 of class 1, 8 of class 3: not laid out yet.
-const CxStageCarton s_sub006[] = {kCartonListEnd};
+// Stage 8006 (index 112): 8 of class 1, 8 of class 3.
+// Aliens buried under normal cartons (8 of 8 under a normal carton).
+const CxStageCarton s_sub006[] = {
+    {1, -2.0f, 1.44f, 0.0f},
+    {1, -1.2f, 1.44f, 0.0f},
+    {1, 1.2f, 1.44f, 0.0f},
+    {1, 2.0f, 1.44f, 0.0f},
+    {3, -2.0f, 0.72f, 0.0f},
+    {1, -1.2f, 0.72f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {1, 1.2f, 0.72f, 0.0f},
+    {3, 2.0f, 0.72f, 0.0f},
+    {3, -2.0f, 0.0f, 0.0f},
+    {3, -1.2f, 0.0f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    {3, 1.2f, 0.0f, 0.0f},
+    {3, 2.0f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 8007 (index 77), to hold 14 of class 1, 8 of class 3: not laid out yet.
-const CxStageCarton s_sub007[] = {kCartonListEnd};
+// Stage 8007 (index 77): 14 of class 1, 8 of class 3.
+// Aliens high and together, to be swept off in few throws (0 of 8 under a normal carton).
+const CxStageCarton s_sub007[] = {
+    {3, -2.0f, 2.88f, 0.0f},
+    {3, -1.2f, 2.88f, 0.0f},
+    {3, -0.4f, 2.88f, 0.0f},
+    {3, 0.4f, 2.88f, 0.0f},
+    {3, 1.2f, 2.88f, 0.0f},
+    {3, 2.0f, 2.88f, 0.0f},
+    {1, -2.0f, 2.16f, 0.0f},
+    {1, -1.2f, 2.16f, 0.0f},
+    {3, -0.4f, 2.16f, 0.0f},
+    {3, 0.4f, 2.16f, 0.0f},
+    {1, 1.2f, 2.16f, 0.0f},
+    {1, 2.0f, 2.16f, 0.0f},
+    {1, -2.0f, 1.44f, 0.0f},
+    {1, -1.2f, 1.44f, 0.0f},
+    {1, -0.4f, 1.44f, 0.0f},
+    {1, 0.4f, 1.44f, 0.0f},
+    {1, 1.2f, 1.44f, 0.0f},
+    {1, 2.0f, 1.44f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 8008 (index 90), to hold 23 of class 1, 11 of class 3: not laid out yet.
-const CxStageCarton s_sub008[] = {kCartonListEnd};
+// Stage 8008 (index 90): 23 of class 1, 11 of class 3.
+// Aliens high and together, to be swept off in few throws (2 of 11 under a normal carton).
+const CxStageCarton s_sub008[] = {
+    {3, -0.4f, 5.76f, 0.0f},
+    {3, 0.4f, 5.76f, 0.0f},
+    {3, -0.4f, 5.04f, 0.0f},
+    {3, 0.4f, 5.04f, 0.0f},
+    {3, -1.2f, 4.32f, 0.0f},
+    {3, -0.4f, 4.32f, 0.0f},
+    {3, 0.4f, 4.32f, 0.0f},
+    {3, 1.2f, 4.32f, 0.0f},
+    {1, -1.2f, 3.6f, 0.0f},
+    {1, -0.4f, 3.6f, 0.0f},
+    {1, 0.4f, 3.6f, 0.0f},
+    {1, 1.2f, 3.6f, 0.0f},
+    {1, -2.0f, 2.88f, 0.0f},
+    {1, -1.2f, 2.88f, 0.0f},
+    {1, -0.4f, 2.88f, 0.0f},
+    {1, 0.4f, 2.88f, 0.0f},
+    {1, 1.2f, 2.88f, 0.0f},
+    {3, 2.0f, 2.88f, 0.0f},
+    {3, -2.0f, 2.16f, 0.0f},
+    {1, -1.2f, 2.16f, 0.0f},
+    {1, -0.4f, 2.16f, 0.0f},
+    {1, 0.4f, 2.16f, 0.0f},
+    {1, 1.2f, 2.16f, 0.0f},
+    {1, 2.0f, 2.16f, 0.0f},
+    {1, -2.0f, 1.44f, 0.0f},
+    {1, -1.2f, 1.44f, 0.0f},
+    {1, -0.4f, 1.44f, 0.0f},
+    {1, 0.4f, 1.44f, 0.0f},
+    {1, 1.2f, 1.44f, 0.0f},
+    {3, 2.0f, 1.44f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 8009 (index 99), to hold 26 of class 1, 10 of class 3: not laid out yet.
-const CxStageCarton s_sub009[] = {kCartonListEnd};
+// Stage 8009 (index 99): 26 of class 1, 10 of class 3.
+// Aliens buried under normal cartons (10 of 10 under a normal carton).
+const CxStageCarton s_sub009[] = {
+    {1, -0.4f, 5.04f, 0.0f},
+    {1, 0.4f, 5.04f, 0.0f},
+    {1, -2.0f, 4.32f, 0.0f},
+    {1, -1.2f, 4.32f, 0.0f},
+    {1, -0.4f, 4.32f, 0.0f},
+    {1, 0.4f, 4.32f, 0.0f},
+    {1, 1.2f, 4.32f, 0.0f},
+    {1, 2.0f, 4.32f, 0.0f},
+    {1, -2.0f, 3.6f, 0.0f},
+    {1, -1.2f, 3.6f, 0.0f},
+    {1, -0.4f, 3.6f, 0.0f},
+    {1, 0.4f, 3.6f, 0.0f},
+    {1, 1.2f, 3.6f, 0.0f},
+    {1, 2.0f, 3.6f, 0.0f},
+    {1, -2.0f, 2.88f, 0.0f},
+    {1, -1.2f, 2.88f, 0.0f},
+    {1, -0.4f, 2.88f, 0.0f},
+    {1, 0.4f, 2.88f, 0.0f},
+    {1, 1.2f, 2.88f, 0.0f},
+    {1, 2.0f, 2.88f, 0.0f},
+    {1, -2.0f, 2.16f, 0.0f},
+    {1, -1.2f, 2.16f, 0.0f},
+    {3, -0.4f, 2.16f, 0.0f},
+    {1, 0.4f, 2.16f, 0.0f},
+    {1, 1.2f, 2.16f, 0.0f},
+    {3, 2.0f, 2.16f, 0.0f},
+    {1, -2.0f, 1.44f, 0.0f},
+    {3, -1.2f, 1.44f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {3, 0.4f, 1.44f, 0.0f},
+    {3, 1.2f, 1.44f, 0.0f},
+    {1, 2.0f, 1.44f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
 // cartons, originX, originY, touchPar, scoreOnStar5
 const CxStageMeta s_stage[] = {

@@ -5,35 +5,203 @@ namespace {
 
 using stagedata::kCartonListEnd;
 
-// Stage 10000 (index 80), to hold 3 of class 1, 8 of class 3: not laid out yet.
-const CxStageCarton s_sub000[] = {kCartonListEnd};
+// Stage 10000 (index 80): 3 of class 1, 8 of class 3.
+// Aliens high and together, to be swept off in few throws (0 of 8 under a normal carton).
+const CxStageCarton s_sub000[] = {
+    {3, -0.8f, 1.44f, 0.0f},
+    {3, -2.4f, 0.72f, 0.0f},
+    {3, -1.6f, 0.72f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {3, -2.4f, 0.0f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 10001 (index 97), to hold 2 of class 1, 8 of class 3: not laid out yet.
-const CxStageCarton s_sub001[] = {kCartonListEnd};
+// Stage 10001 (index 97): 2 of class 1, 8 of class 3.
+// Aliens mixed through the heap (1 of 8 under a normal carton).
+const CxStageCarton s_sub001[] = {
+    {3, 2.1f, 3.35f, 0.0f},
+    {3, -0.8f, 1.44f, 0.0f},
+    {3, -1.6f, 0.72f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {3, -2.4f, 0.0f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 10002 (index 86), to hold 4 of class 1, 6 of class 3: not laid out yet.
-const CxStageCarton s_sub002[] = {kCartonListEnd};
+// Stage 10002 (index 86): 4 of class 1, 6 of class 3.
+// Aliens mixed through the heap (0 of 6 under a normal carton).
+const CxStageCarton s_sub002[] = {
+    {3, -2.4f, 1.44f, 0.0f},
+    {3, -2.4f, 0.72f, 0.0f},
+    {3, -1.6f, 0.72f, 0.0f},
+    {1, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {1, -2.4f, 0.0f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 10003 (index 109), to hold 5 of class 1, 19 of class 3: not laid out yet.
-const CxStageCarton s_sub003[] = {kCartonListEnd};
+// Stage 10003 (index 109): 5 of class 1, 19 of class 3.
+// Aliens mixed through the heap (9 of 19 under a normal carton).
+const CxStageCarton s_sub003[] = {
+    {1, 2.2f, 4.07f, 0.0f},
+    {3, 2.2f, 3.35f, 0.0f},
+    {3, -1.6f, 2.88f, 0.0f},
+    {1, -0.8f, 2.88f, 0.0f},
+    {1, -2.4f, 2.16f, 0.0f},
+    {3, -1.6f, 2.16f, 0.0f},
+    {3, -0.8f, 2.16f, 0.0f},
+    {3, 0.0f, 2.16f, 0.0f},
+    {3, 0.8f, 2.16f, 0.0f},
+    {3, -2.4f, 1.44f, 0.0f},
+    {3, -1.6f, 1.44f, 0.0f},
+    {3, -0.8f, 1.44f, 0.0f},
+    {1, 0.0f, 1.44f, 0.0f},
+    {3, 0.8f, 1.44f, 0.0f},
+    {1, -2.4f, 0.72f, 0.0f},
+    {3, -1.6f, 0.72f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {3, -2.4f, 0.0f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 10004 (index 113), to hold 5 of class 1, 3 of class 3: not laid out yet.
-const CxStageCarton s_sub004[] = {kCartonListEnd};
+// Stage 10004 (index 113): 5 of class 1, 3 of class 3.
+// Aliens buried under normal cartons (2 of 3 under a normal carton).
+const CxStageCarton s_sub004[] = {
+    {3, 2.1f, 3.35f, 0.0f},
+    {1, -1.6f, 0.72f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
+    {1, -2.4f, 0.0f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 10005 (index 100), to hold 4 of class 1, 8 of class 3: not laid out yet.
-const CxStageCarton s_sub005[] = {kCartonListEnd};
+// Stage 10005 (index 100): 4 of class 1, 8 of class 3.
+// Aliens high and together, to be swept off in few throws (0 of 8 under a normal carton).
+const CxStageCarton s_sub005[] = {
+    {3, -1.2f, 5.42f, 0.0f},
+    {3, -0.4f, 5.42f, 0.0f},
+    {3, 0.4f, 5.42f, 0.0f},
+    {3, 1.2f, 5.42f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {1, 0.8f, 0.72f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 10006 (index 103), to hold 7 of class 1, 7 of class 3: not laid out yet.
-const CxStageCarton s_sub006[] = {kCartonListEnd};
+// Stage 10006 (index 103): 7 of class 1, 7 of class 3.
+// Aliens buried under normal cartons (7 of 7 under a normal carton).
+const CxStageCarton s_sub006[] = {
+    {1, -1.2f, 5.42f, 0.0f},
+    {1, -0.4f, 5.42f, 0.0f},
+    {1, 0.4f, 5.42f, 0.0f},
+    {1, 1.2f, 5.42f, 0.0f},
+    {3, 0.0f, 2.16f, 0.0f},
+    {3, 0.0f, 1.44f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {1, 0.8f, 0.72f, 0.0f},
+    {1, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {1, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 10007 (index 106), to hold 8 of class 1, 8 of class 3: not laid out yet.
-const CxStageCarton s_sub007[] = {kCartonListEnd};
+// Stage 10007 (index 106): 8 of class 1, 8 of class 3.
+// Aliens mixed through the heap (5 of 8 under a normal carton).
+const CxStageCarton s_sub007[] = {
+    {1, -0.4f, 6.14f, 0.0f},
+    {1, 0.4f, 6.14f, 0.0f},
+    {3, -1.2f, 5.42f, 0.0f},
+    {3, -0.4f, 5.42f, 0.0f},
+    {3, 0.4f, 5.42f, 0.0f},
+    {3, 1.2f, 5.42f, 0.0f},
+    {1, -1.6f, 0.72f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {1, 0.8f, 0.72f, 0.0f},
+    {3, 1.6f, 0.72f, 0.0f},
+    {1, -1.6f, 0.0f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {1, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 10008 (index 91), to hold 7 of class 1, 8 of class 3: not laid out yet.
-const CxStageCarton s_sub008[] = {kCartonListEnd};
+// Stage 10008 (index 91): 7 of class 1, 8 of class 3.
+// Aliens mixed through the heap (0 of 8 under a normal carton).
+const CxStageCarton s_sub008[] = {
+    {3, -1.2f, 5.42f, 0.0f},
+    {3, -0.4f, 5.42f, 0.0f},
+    {3, 0.4f, 5.42f, 0.0f},
+    {3, 1.2f, 5.42f, 0.0f},
+    {3, -1.6f, 1.44f, 0.0f},
+    {1, 1.6f, 1.44f, 0.0f},
+    {3, -1.6f, 0.72f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {1, 0.8f, 0.72f, 0.0f},
+    {1, 1.6f, 0.72f, 0.0f},
+    {1, -1.6f, 0.0f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
+    {1, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 10009 (index 94), to hold 9 of class 1, 9 of class 3: not laid out yet.
-const CxStageCarton s_sub009[] = {kCartonListEnd};
+// Stage 10009 (index 94): 9 of class 1, 9 of class 3.
+// Aliens mixed through the heap (3 of 9 under a normal carton).
+const CxStageCarton s_sub009[] = {
+    {1, -0.4f, 6.14f, 0.0f},
+    {3, 0.4f, 6.14f, 0.0f},
+    {3, -1.2f, 5.42f, 0.0f},
+    {3, -0.4f, 5.42f, 0.0f},
+    {3, 0.4f, 5.42f, 0.0f},
+    {3, 1.2f, 5.42f, 0.0f},
+    {3, -0.8f, 1.44f, 0.0f},
+    {3, 0.0f, 1.44f, 0.0f},
+    {3, -1.6f, 0.72f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
+    {1, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {1, 1.6f, 0.72f, 0.0f},
+    {1, -1.6f, 0.0f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
+    {1, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
 // cartons, originX, originY, touchPar, scoreOnStar5
 const CxStageMeta s_stage[] = {

@@ -5,20 +5,98 @@ namespace {
 
 using stagedata::kCartonListEnd;
 
-// Stage 13000 (index 118), to hold 1 of class 1, 5 of class 3: not laid out yet.
-const CxStageCarton s_sub000[] = {kCartonListEnd};
+// Stage 13000 (index 118): 1 of class 1, 5 of class 3.
+// Aliens high and together, to be swept off in few throws (0 of 5 under a normal carton).
+const CxStageCarton s_sub000[] = {
+    {3, 0.0f, 3.6f, 0.0f},
+    {3, 0.0f, 2.88f, 0.0f},
+    {3, 0.0f, 2.16f, 0.0f},
+    {3, 0.0f, 1.44f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 13001 (index 123), to hold 2 of class 1, 4 of class 3: not laid out yet.
-const CxStageCarton s_sub001[] = {kCartonListEnd};
+// Stage 13001 (index 123): 2 of class 1, 4 of class 3.
+// Aliens buried under normal cartons (4 of 4 under a normal carton).
+const CxStageCarton s_sub001[] = {
+    {1, 0.0f, 3.6f, 0.0f},
+    {3, 0.0f, 2.88f, 0.0f},
+    {1, 0.0f, 2.16f, 0.0f},
+    {3, 0.0f, 1.44f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 13002 (index 141), to hold 5 of class 1, 7 of class 3: not laid out yet.
-const CxStageCarton s_sub002[] = {kCartonListEnd};
+// Stage 13002 (index 141): 5 of class 1, 7 of class 3.
+// Aliens mixed through the heap (0 of 7 under a normal carton).
+const CxStageCarton s_sub002[] = {
+    {3, 1.6f, 4.55f, 0.0f},
+    {3, 1.6f, 3.83f, 0.0f},
+    {3, -2.0f, 3.6f, 0.0f},
+    {3, 1.6f, 3.11f, 0.0f},
+    {3, -2.0f, 2.88f, 0.0f},
+    {3, -2.0f, 2.16f, 0.0f},
+    {1, -2.0f, 1.44f, 0.0f},
+    {3, 1.6f, 1.35f, 0.0f},
+    {1, -2.0f, 0.72f, 0.0f},
+    {1, 1.6f, 0.63f, 0.0f},
+    {1, -2.0f, 0.0f, 0.0f},
+    {1, 1.6f, -0.09f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 13003 (index 143), to hold 5 of class 1, 10 of class 3: not laid out yet.
-const CxStageCarton s_sub003[] = {kCartonListEnd};
+// Stage 13003 (index 143): 5 of class 1, 10 of class 3.
+// Aliens mixed through the heap (6 of 10 under a normal carton).
+const CxStageCarton s_sub003[] = {
+    {3, -2.0f, 3.6f, 0.0f},
+    {1, 1.2f, 3.29f, 0.0f},
+    {1, -2.0f, 2.88f, 0.0f},
+    {3, 1.2f, 2.57f, 0.0f},
+    {3, 2.0f, 2.57f, 0.0f},
+    {3, -2.0f, 2.16f, 0.0f},
+    {3, 1.2f, 1.85f, 0.0f},
+    {3, 2.0f, 1.85f, 0.0f},
+    {3, -2.0f, 1.44f, 0.0f},
+    {1, 1.2f, 1.13f, 0.0f},
+    {3, 2.0f, 1.13f, 0.0f},
+    {3, -2.0f, 0.72f, 0.0f},
+    {1, 1.2f, 0.41f, 0.0f},
+    {1, 2.0f, 0.41f, 0.0f},
+    {3, -2.0f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 13004 (index 136), to hold 4 of class 1, 20 of class 3: not laid out yet.
-const CxStageCarton s_sub004[] = {kCartonListEnd};
+// Stage 13004 (index 136): 4 of class 1, 20 of class 3.
+// Aliens mixed through the heap (3 of 20 under a normal carton).
+const CxStageCarton s_sub004[] = {
+    {3, -1.55f, 3.6f, 0.0f},
+    {3, -0.55f, 3.6f, 0.0f},
+    {3, 0.55f, 3.6f, 0.0f},
+    {3, 1.55f, 3.6f, 0.0f},
+    {3, -1.55f, 2.88f, 0.0f},
+    {3, -0.55f, 2.88f, 0.0f},
+    {3, 0.55f, 2.88f, 0.0f},
+    {3, 1.55f, 2.88f, 0.0f},
+    {3, -1.55f, 2.16f, 0.0f},
+    {3, -0.55f, 2.16f, 0.0f},
+    {3, 0.55f, 2.16f, 0.0f},
+    {3, 1.55f, 2.16f, 0.0f},
+    {3, -1.55f, 1.44f, 0.0f},
+    {1, -0.55f, 1.44f, 0.0f},
+    {3, 0.55f, 1.44f, 0.0f},
+    {3, 1.55f, 1.44f, 0.0f},
+    {1, -1.55f, 0.72f, 0.0f},
+    {3, -0.55f, 0.72f, 0.0f},
+    {1, 0.55f, 0.72f, 0.0f},
+    {3, 1.55f, 0.72f, 0.0f},
+    {3, -1.55f, 0.0f, 0.0f},
+    {3, -0.55f, 0.0f, 0.0f},
+    {1, 0.55f, 0.0f, 0.0f},
+    {3, 1.55f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
 // cartons, originX, originY, touchPar, scoreOnStar5
 const CxStageMeta s_stage[] = {

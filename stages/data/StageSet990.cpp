@@ -20,8 +20,26 @@ const CxStageCarton s_sub000[] = {
     kCartonListEnd,
 };
 
-// Stage 990001 (index 1), to hold 1 of class 1, 14 of class 3: not laid out yet.
-const CxStageCarton s_sub001[] = {kCartonListEnd};
+// Stage 990001 (index 1): 1 of class 1, 14 of class 3.
+// Aliens high and together, to be swept off in few throws (0 of 14 under a normal carton).
+const CxStageCarton s_sub001[] = {
+    {3, -1.2f, 1.44f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {3, 0.4f, 1.44f, 0.0f},
+    {3, -2.0f, 0.72f, 0.0f},
+    {3, -1.2f, 0.72f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {3, 1.2f, 0.72f, 0.0f},
+    {3, 2.0f, 0.72f, 0.0f},
+    {3, -2.0f, 0.0f, 0.0f},
+    {1, -1.2f, 0.0f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    {3, 1.2f, 0.0f, 0.0f},
+    {3, 2.0f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
 // Stage 990002 (index 2): 1 of class 1, 1 of class 3.
 const CxStageCarton s_sub002[] = {
@@ -30,11 +48,35 @@ const CxStageCarton s_sub002[] = {
     kCartonListEnd,
 };
 
-// Stage 990003 (index 3), to hold 4 of class 1, 3 of class 3: not laid out yet.
-const CxStageCarton s_sub003[] = {kCartonListEnd};
+// Stage 990003 (index 3): 4 of class 1, 3 of class 3.
+// Aliens buried under normal cartons (2 of 3 under a normal carton).
+const CxStageCarton s_sub003[] = {
+    {1, -0.8f, 0.72f, 0.0f},
+    {1, 0.0f, 0.72f, 0.0f},
+    {1, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {1, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
-// Stage 990004 (index 114), to hold 4 of class 1, 2 of class 3, 5 of class 4: not laid out yet.
-const CxStageCarton s_sub004[] = {kCartonListEnd};
+// Stage 990004 (index 114): 4 of class 1, 2 of class 3, 5 of class 4.
+// Aliens mixed through the heap (1 of 7 under a normal carton).
+const CxStageCarton s_sub004[] = {
+    {3, -1.2f, 1.44f, 0.0f},
+    {4, 0.0f, 1.44f, 0.0f},
+    {3, 1.2f, 1.44f, 0.0f},
+    {4, -1.6f, 0.72f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {4, 0.8f, 0.72f, 0.0f},
+    {1, 2.0f, 0.72f, 0.0f},
+    {4, -1.6f, 0.0f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
+    {4, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
 // Stage 990005 (index 115): 3 of class 2, 7 of class 7.
 const CxStageCarton s_sub005[] = {
@@ -51,8 +93,36 @@ const CxStageCarton s_sub005[] = {
     kCartonListEnd,
 };
 
-// Stage 990006 (index 116), to hold 3 of class 1, 5 of class 3, 17 of class 8: not laid out yet.
-const CxStageCarton s_sub006[] = {kCartonListEnd};
+// Stage 990006 (index 116): 3 of class 1, 5 of class 3, 17 of class 8.
+// Aliens mixed through the heap (1 of 22 under a normal carton).
+const CxStageCarton s_sub006[] = {
+    {8, -1.6f, 2.88f, 0.0f},
+    {8, -0.8f, 2.88f, 0.0f},
+    {8, 0.0f, 2.88f, 0.0f},
+    {8, 0.8f, 2.88f, 0.0f},
+    {8, 1.6f, 2.88f, 0.0f},
+    {8, -1.6f, 2.16f, 0.0f},
+    {8, -0.8f, 2.16f, 0.0f},
+    {8, 0.0f, 2.16f, 0.0f},
+    {8, 0.8f, 2.16f, 0.0f},
+    {8, 1.6f, 2.16f, 0.0f},
+    {8, -1.6f, 1.44f, 0.0f},
+    {8, -0.8f, 1.44f, 0.0f},
+    {8, 0.0f, 1.44f, 0.0f},
+    {8, 0.8f, 1.44f, 0.0f},
+    {8, 1.6f, 1.44f, 0.0f},
+    {3, -1.6f, 0.72f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
+    {1, 0.0f, 0.72f, 0.0f},
+    {8, 0.8f, 0.72f, 0.0f},
+    {8, 1.6f, 0.72f, 0.0f},
+    {3, -1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
 
 // cartons, originX, originY, touchPar, scoreOnStar5
 const CxStageMeta s_stage[] = {

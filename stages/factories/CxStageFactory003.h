@@ -1,0 +1,13 @@
+#pragma once
+#include "stages/CxStageFactory.h"
+
+// Set 3: the vessel.
+class CxStageFactory003 : public CxStageFactory {
+public:
+    const CxStageMeta* getMeta(unsigned sub) override;
+    void setupSpriteFrame(unsigned sub) override;
+    bool setup(CxLayerB2World* game, unsigned sub) override;
+    bool setupFront(CxLayerVantoFront* front, unsigned sub) override;
+    bool setupBg(engine::Layer* back, unsigned sub) override;
+    unsigned getHowtoId(unsigned sub) override;
+};
