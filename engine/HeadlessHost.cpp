@@ -82,6 +82,7 @@ void HeadlessHost::seedRandom(uint32_t seed) {
 }
 
 void HeadlessHost::loseContext() {
+    if (m_contextLoss) m_contextLoss();
     Director::getInstance()->recreateRenderer();
 }
 

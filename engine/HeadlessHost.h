@@ -54,9 +54,14 @@ public:
     void setWritablePath(const std::string& path);
     void seedRandom(uint32_t seed);
 
-    // Simulates a lost GL context: the renderer rebuilds its programs and textures, then the
-    // engine dispatches "event_renderer_recreated" once.
+    // Simulates a lost GL context: the context loss handler (if any) replaces the graphics context,
+    // the renderer rebuilds its programs and textures, then the engine dispatches
+    // "event_renderer_recreated" once.
     void loseContext();
+    // Installed by a host that owns a real graphics context: destroys it and makes a fresh one current,
+    // with every backend object gone, as a phone does when the application goes to the background.
+    using ContextLoss = std::function<void()>;
+    void setContextLoss(ContextLoss handler) { m_contextLoss = std::move(handler); }
 
     // Writes the last drawn frame as a PNG. Frame capture needs a backend that keeps pixels; it is
     // installed with setFrameCapture (the GL backend does). False when none is installed.
@@ -68,6 +73,7 @@ private:
     GLView* m_view = nullptr;
     NullAudio m_audio;
     FrameCapture m_frameCapture;
+    ContextLoss m_contextLoss;
 };
 
 }  // namespace engine
