@@ -4,10 +4,12 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  libbox2d-dev libtinyxml2-dev libpng-dev libfreetype-dev libcairo2-dev
+  libbox2d-dev libtinyxml2-dev libpng-dev libfreetype-dev libcairo2-dev libmp3lame-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-droid-fallback
   libxml2-utils clang libclang-rt-dev
+  openjdk-17-jdk-headless
+  libsdl2-dev libsdl2-mixer-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri xvfb xauth
 )
 
 missing=()

@@ -12,8 +12,10 @@ struct ToolCommand {
 };
 
 const ToolCommand kCommands[] = {
+    {"anims", runAnimsCommand, "anims stats           print per alien character its faces, entries, lists, comment styles and keys"},
     {"content", runContentCommand, "content check [DIR]   check that every name the game uses exists in the content pack"},
     {"save", runSaveCommand, "save dump|verify FILE  print a save file's progress as JSON, or check that it loads"},
+    {"stages", runStagesCommand, "stages layout [--set N] [--check] [--root DIR]  write (or compare) the designed carton lists"},
 };
 
 void printUsage() {
