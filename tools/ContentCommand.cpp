@@ -1,12 +1,15 @@
-// zellrun-tool content check [DIR]
+// zellrun-tool content check [DIR] [--source ROOT]
 //
-// Checks the content pack in DIR against the manifest the pack carries (DIR/manifest). DIR defaults
-// to $ZELLRUN_CONTENT_DIR, else to the pack of the build this tool belongs to: <build>/content, next
-// to <build>/tools/zellrun-tool.
+// Checks the content pack in DIR against the manifest the pack carries (DIR/manifest), and the
+// content names the game's code uses (string literals ending in .png, .plist, .fnt, .mp3 in the
+// sources of the game's folders below ROOT) against the pack. DIR defaults to
+// $ZELLRUN_CONTENT_DIR, else to the pack of the build this tool belongs to: <build>/content, next
+// to <build>/tools/zellrun-tool. ROOT defaults to the source tree this tool was built from.
 
 #include "tools/ToolCommands.h"
 
 #include "content/pack/PackCheck.h"
+#include "content/pack/SourceNames.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,13 +27,25 @@ std::string defaultPackDir() {
     return ec ? "content" : (self.parent_path().parent_path() / "content").string();
 }
 
+int usage() {
+    std::fprintf(stderr, "usage: zellrun-tool content check [DIR] [--source ROOT]\n");
+    return 2;
+}
+
 }  // namespace
 
 int runContentCommand(const ToolArgs& args) {
-    if (args.empty() || args[0] != "check" || args.size() > 2) {
-        std::fprintf(stderr, "usage: zellrun-tool content check [DIR]\n");
-        return 2;
+    if (args.empty() || args[0] != "check") return usage();
+    std::string dir, source = content::builtSourceRoot();
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--source") {
+            if (++i == args.size()) return usage();
+            source = args[i];
+        } else if (dir.empty()) {
+            dir = args[i];
+        } else {
+            return usage();
+        }
     }
-    const std::string dir = args.size() == 2 ? args[1] : defaultPackDir();
-    return content::runPackCheck(dir, std::cout);
+    return content::runPackCheck(dir.empty() ? defaultPackDir() : dir, std::cout, source);
 }

@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
 
-#include "content/gen/Typeface.h"
+#include "content/gen/FrameCanvas.h"
 #include "content/pack/Manifest.h"
 
 namespace contentgen {
@@ -10,11 +11,12 @@ struct AtlasSummary {
     int frames = 0;
     int width = 0;
     int height = 0;
+    std::vector<std::string> unknownFrames;  // drawn as labelled cards: no recipe has their name
 };
 
 // Writes one variant of an atlas ("game_ui_txt.plist" or "game_ui_txt-ja.plist") into outDir: its
-// property list and its page. Every frame is for now a labelled rectangle of its true size.
-bool writeAtlas(const content::ManifestAtlas& atlas, const std::string& variant, Typeface& labelFace,
+// property list and its page, every frame drawn by its recipe at its listed size.
+bool writeAtlas(const content::ManifestAtlas& atlas, const std::string& variant, WordFaces& faces,
                 const std::string& outDir, AtlasSummary& summary, std::string& error);
 
 }  // namespace contentgen

@@ -1,5 +1,6 @@
 #include "content/gen/Surface.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace contentgen {
@@ -37,6 +38,23 @@ void Surface::blendMask(const unsigned char* mask, int maskWidth, int maskHeight
             };
             line[px] = channel(24, 1.0) | channel(16, colour.r) | channel(8, colour.g) | channel(0, colour.b);
         }
+    }
+    cairo_surface_mark_dirty(m_surface);
+}
+
+void Surface::extrudeEdges(int x, int y, int w, int h) {
+    cairo_surface_flush(m_surface);
+    unsigned char* data = cairo_image_surface_get_data(m_surface);
+    const int stride = cairo_image_surface_get_stride(m_surface);
+    auto pixel = [&](int px, int py) -> uint32_t& { return reinterpret_cast<uint32_t*>(data + py * stride)[px]; };
+    const int left = x - 1, right = x + w, top = y - 1, bottom = y + h;
+    for (int py = y; py < y + h; ++py) {
+        if (left >= 0) pixel(left, py) = pixel(x, py);
+        if (right < m_width) pixel(right, py) = pixel(x + w - 1, py);
+    }
+    for (int px = std::max(left, 0); px <= std::min(right, m_width - 1); ++px) {
+        if (top >= 0) pixel(px, top) = pixel(px, y);
+        if (bottom < m_height) pixel(px, bottom) = pixel(px, y + h - 1);
     }
     cairo_surface_mark_dirty(m_surface);
 }

@@ -23,6 +23,10 @@ public:
     // whose top-left corner goes to (x, y); parts outside the page are dropped.
     void blendMask(const unsigned char* mask, int maskWidth, int maskHeight, int pitch, int x, int y, Rgb colour);
 
+    // Copies the outermost pixels of the w x h rectangle at (x, y) one pixel outwards, so a frame
+    // sampled with filtering at its edge blends with its own colour instead of the page's gap.
+    void extrudeEdges(int x, int y, int w, int h);
+
     bool writePng(const std::string& path) const;
 
 private:

@@ -1,16 +1,21 @@
-// zellrun-content-gen: builds the content pack from the manifest and the string tables.
+// zellrun-content-gen: builds the content pack from the manifest and the string tables: every
+// atlas drawn by its picture recipes (FrameArt.h), the particle textures, the bitmap fonts, the
+// sounds and music synthesised from their recipes and encoded as MP3 (SoundRecipes.h, MusicScore.h),
+// the string tables, the system fonts and the configuration.
 //
 //   zellrun-content-gen --manifest FILE --strings DIR --out DIR
 //                       --bold-font TTF --mono-font TTF --cjk-font TTF
 //
-// --bold-font sets the bitmap fonts' Latin glyphs and the frame labels; --mono-font becomes the
-// "mono" system font; --cjk-font supplies every glyph the bold font lacks and becomes the "fallback"
-// system font. Without the CJK font file the pack is built without those glyphs and that font, with a
-// notice. Prints one line per atlas and font; errors go to stderr with exit code 1 (2 for a bad
-// command line).
+// --bold-font sets the bitmap fonts' Latin glyphs and the words on pictures; --mono-font becomes
+// the "mono" system font; --cjk-font supplies every glyph the bold font lacks and becomes the
+// "fallback" system font. Without the CJK font file the pack is built without those glyphs and that
+// font, with a notice. Prints one line per atlas and font; errors go to stderr with exit code 1 (2
+// for a bad command line).
 
 #include "content/gen/AtlasPainter.h"
 #include "content/gen/FontMaker.h"
+#include "content/gen/Mp3Writer.h"
+#include "content/gen/MusicScore.h"
 #include "content/gen/PackFiles.h"
 #include "content/gen/ParticlePainter.h"
 #include "content/gen/TextGlyphs.h"
@@ -96,8 +101,9 @@ public:
         fs::create_directories(m_options.out + "/fonts", ec);
         if (ec) return fail("cannot make " + m_options.out + ": " + ec.message());
 
-        const bool written = writeAtlases(error) && writeTextures(error) &&
-                             writeFonts(textGlyphSet(tables), haveCjk ? &m_cjk : nullptr, error) &&
+        WordFaces faces{m_bold, haveCjk ? &m_cjk : nullptr};
+        const bool written = writeAtlases(faces, error) && writeTextures(error) &&
+                             writeFonts(textGlyphSet(tables), haveCjk ? &m_cjk : nullptr, error) && writeSounds(error) &&
                              writeFiles(names, haveCjk, error);
         if (!written) return fail(error);
         std::printf("[content] pack written to %s\n", m_options.out.c_str());
@@ -107,12 +113,15 @@ public:
 private:
     std::string out(const std::string& name) const { return m_options.out + "/" + name; }
 
-    bool writeAtlases(std::string& error) {
+    bool writeAtlases(WordFaces& faces, std::string& error) {
         for (const content::ManifestAtlas& atlas : m_manifest.atlases) {
             for (const std::string& variant : content::atlasVariants(atlas)) {
                 AtlasSummary s;
-                if (!writeAtlas(atlas, variant, m_bold, m_options.out, s, error)) return false;
+                if (!writeAtlas(atlas, variant, faces, m_options.out, s, error)) return false;
                 std::printf("[content] atlas %s: %d frames, %dx%d\n", variant.c_str(), s.frames, s.width, s.height);
+                for (const std::string& frame : s.unknownFrames) {
+                    std::printf("[content] notice: no recipe draws %s: a labelled card stands in\n", frame.c_str());
+                }
             }
         }
         return true;
@@ -143,6 +152,25 @@ private:
                              codePoints(s.inNoFace).c_str());
             }
         }
+        return true;
+    }
+
+    bool writeSounds(std::string& error) {
+        std::vector<const SoundRecipe*> recipes;
+        for (const std::string& name : m_manifest.sounds) recipes.push_back(findEffect(name));
+        for (const std::string& name : m_manifest.music) recipes.push_back(findMusic(name));
+        const size_t effects = m_manifest.sounds.size();
+        for (size_t i = 0; i < recipes.size(); ++i) {
+            const std::string& name = i < effects ? m_manifest.sounds[i] : m_manifest.music[i - effects];
+            if (!recipes[i]) {
+                error = "no recipe for the sound " + name;
+                return false;
+            }
+            SoundBuffer buffer(recipes[i]->seconds, recipes[i]->looped);
+            for (const Tone& tone : recipes[i]->tones) buffer.add(tone);
+            if (!writeMp3(buffer.finish(recipes[i]->peak), recipes[i]->kilobitsPerSecond, out(name), error)) return false;
+        }
+        std::printf("[content] sounds: %zu effects, %zu music tracks\n", effects, recipes.size() - effects);
         return true;
     }
 

@@ -4,10 +4,14 @@
 #include "content/pack/FontFile.h"
 #include "content/pack/Manifest.h"
 #include "content/pack/PngSize.h"
+#include "content/pack/SourceNames.h"
 #include "content/pack/StringTable.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -18,7 +22,7 @@ std::string sizeText(int w, int h) { return std::to_string(w) + "x" + std::to_st
 
 class PackChecker {
 public:
-    explicit PackChecker(const std::string& dir) : m_dir(fs::path(dir)) {}
+    PackChecker(const std::string& dir, const std::string& sourceRoot) : m_dir(fs::path(dir)), m_sourceRoot(sourceRoot) {}
 
     CheckReport run() {
         Manifest manifest;
@@ -38,8 +42,10 @@ public:
             // The string tables are read, and reported, by checkStrings.
             if (f != kStringTable && f != localizedName(kStringTable)) checkFile("file", f);
         }
+        for (const std::string& s : manifest.sounds) checkSound("sound", s);
+        for (const std::string& s : manifest.music) checkSound("music track", s);
         checkStrings(manifest.stringKeys);
-        m_report.soundsNotChecked = static_cast<int>(manifest.sounds.size() + manifest.music.size());
+        if (!m_sourceRoot.empty()) checkCodeNames(manifest);
         return m_report;
     }
 
@@ -103,6 +109,39 @@ private:
         if (!fs::is_regular_file(path(name))) problem("missing " + what + " " + name);
     }
 
+    // An MP3 file: it starts with an ID3 tag or an MPEG audio frame header.
+    void checkSound(const std::string& what, const std::string& name) {
+        ++m_report.checked;
+        std::ifstream in(path(name), std::ios::binary);
+        unsigned char head[3] = {0, 0, 0};
+        if (!in.read(reinterpret_cast<char*>(head), 3)) return problem("missing " + what + " " + name);
+        const bool tagged = head[0] == 'I' && head[1] == 'D' && head[2] == '3';
+        const bool frame = head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
+        if (!tagged && !frame) problem(what + " " + name + " is not an MP3 file");
+    }
+
+    void checkCodeNames(const Manifest& manifest) {
+        std::set<std::string> frames;
+        for (const ManifestAtlas& a : manifest.atlases) {
+            for (const ManifestFrame& f : a.frames) frames.insert(f.name);
+        }
+        ++m_report.checked;
+        const bool anyFolder = std::any_of(std::begin(kGameSourceFolders), std::end(kGameSourceFolders),
+                                           [&](const char* f) { return fs::is_directory(fs::path(m_sourceRoot) / f); });
+        if (!anyFolder) return problem("no game sources below " + m_sourceRoot);
+        std::set<std::string> reported;
+        for (const CodeName& n : scanSourceNames(m_sourceRoot)) {
+            ++m_report.checked;
+            std::vector<std::string> wanted;
+            if (!frames.count(n.name)) wanted.push_back(n.name);
+            if (n.localized) wanted.push_back(localizedName(n.name));
+            for (const std::string& name : wanted) {
+                if (frames.count(name) || fs::is_regular_file(path(name)) || !reported.insert(name).second) continue;
+                problem("missing " + name + " used by the code (" + n.where + ")");
+            }
+        }
+    }
+
     void checkStrings(const std::vector<std::string>& keys) {
         const std::string names[2] = {kStringTable, localizedName(kStringTable)};
         StringTable tables[2];
@@ -134,19 +173,19 @@ private:
     }
 
     fs::path m_dir;
+    std::string m_sourceRoot;
     CheckReport m_report;
 };
 
 }  // namespace
 
-CheckReport checkPack(const std::string& dir) { return PackChecker(dir).run(); }
+CheckReport checkPack(const std::string& dir, const std::string& sourceRoot) {
+    return PackChecker(dir, sourceRoot).run();
+}
 
-int runPackCheck(const std::string& dir, std::ostream& out) {
-    const CheckReport report = checkPack(dir);
+int runPackCheck(const std::string& dir, std::ostream& out, const std::string& sourceRoot) {
+    const CheckReport report = checkPack(dir, sourceRoot);
     for (const std::string& p : report.problems) out << p << "\n";
-    if (report.soundsNotChecked > 0) {
-        out << "note: " << report.soundsNotChecked << " sounds and music tracks are listed but not generated yet\n";
-    }
     out << report.checked << " names checked, " << report.problems.size() << " missing\n";
     return report.problems.empty() ? 0 : 1;
 }

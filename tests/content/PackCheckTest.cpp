@@ -59,6 +59,8 @@ TEST(PackCheck, NamesEachMissingPieceAndFails) {
         {"font_su_2.png", nullptr, nullptr, {"missing page font_su_2.png of font_su_2.fnt"}},
         {"fonts/DroidSansMono.ttf", nullptr, nullptr, {"missing system font fonts/DroidSansMono.ttf"}},
         {"config_app.plist", nullptr, nullptr, {"missing file config_app.plist"}},
+        {"se_hit03.mp3", nullptr, nullptr, {"missing sound se_hit03.mp3"}},
+        {"tw004.mp3", nullptr, nullptr, {"missing music track tw004.mp3"}},
         {"string-ja.xml", "<key>end_thank</key>", "<key>end_thanks</key>",
          {"missing key end_thank in string-ja.xml", "key end_thanks of string-ja.xml is missing in string.xml"}},
     };

@@ -1,0 +1,187 @@
+#include "content/gen/WordArt.h"
+
+#include "content/gen/Paint.h"
+#include "content/gen/Words.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace contentgen {
+namespace {
+
+enum class Look {
+    Text,    // words alone, as large as the frame allows
+    Prose,   // how-to sentences: words alone at one common size limit, so a page's lines match
+    Stamp,   // red words in a rounded frame, a rubber stamp
+    Button,  // words on a cardboard button
+    Banner,  // words on a paper strip with a tape corner
+    Badge,   // words on a red star burst
+};
+
+struct FrameWords {
+    const char* frame;
+    Look look;
+    const char* english;
+    const char* japanese;  // used on the "-ja" variant of a localized atlas
+};
+
+const FrameWords kWords[] = {
+    // game_ui_txt
+    {"gu_txt_judge.png", Look::Text, "JUDGING", "判定中"},
+    {"gu_res_txt_stage.png", Look::Text, "STAGE", "ステージ"},
+    {"gu_res_txt_new_record.png", Look::Text, "NEW RECORD!", "新記録!"},
+    {"gu_res_txt_score.png", Look::Text, "SCORE", "スコア"},
+    {"gu_res_txt_grab.png", Look::Text, "GRABS", "つかんだ回数"},
+    {"gu_txt_fewercaught.png", Look::Text, "Fewer grabs, higher score!", "つかむ回数が少ないほど高得点!"},
+    {"gu_res_txt_highscore.png", Look::Text, "HIGH SCORE", "ハイスコア"},
+    {"gu_res_txt_clear.png", Look::Stamp, "CLEAR!", "クリア!"},
+    {"gu_res_btn_select.png", Look::Text, "STAGES", "ステージ選択"},
+    {"gu_res_btn_quit.png", Look::Text, "QUIT", "やめる"},
+    {"gu_res_btn_retry.png", Look::Text, "RETRY", "リトライ"},
+    {"gu_res_btn_next.png", Look::Text, "NEXT", "つぎへ"},
+    {"gu_res_btn_once.png", Look::Text, "TRY AGAIN", "もう一回"},
+    {"gu_res_btn_pass.png", Look::Text, "SKIP", "スキップ"},
+    {"gu_btn_continue.png", Look::Text, "CONTINUE", "つづける"},
+    {"gu_res_txt_failed.png", Look::Stamp, "FAILED", "失敗"},
+    {"gu_res_txt_gameover.png", Look::Text, "GAME OVER", "ゲームオーバー"},
+    {"gu_res_txt_dropped.png", Look::Text, "A box fell!", "箱が落ちた!"},
+    // game_ui_02 (the same in both languages)
+    {"gu_res_new.png", Look::Badge, "NEW", "NEW"},
+    {"gu_btn_moregame.png", Look::Button, "MORE\nGAMES", "MORE\nGAMES"},
+    {"gu_btn_moregame_2.png", Look::Button, "MORE GAMES", "MORE GAMES"},
+    // title_scene_txt
+    {"tu_panel_txt.png", Look::Text, "ZELLRUN", "ゼルラン"},
+    {"tu_btn_start.png", Look::Button, "START", "スタート"},
+    {"tu_txt_tapme.png", Look::Text, "TAP ME!", "タップ!"},
+    {"tu_btn_moregame.png", Look::Button, "MORE\nGAMES", "ほかの\nゲーム"},
+    {"tu_btn_author.png", Look::Button, "CREDITS", "クレジット"},
+    {"tu_btn_howto.png", Look::Button, "HOW TO\nPLAY", "あそびかた"},
+    {"tu_btn_review.png", Look::Button, "REVIEW", "レビュー"},
+    {"tu_btn_quorrel.png", Look::Button, "OUR OTHER\nGAME", "おすすめ"},
+    {"tu_txt_continue.png", Look::Text, "CONTINUE", "つづきから"},
+    {"tu_txt_duragame.png", Look::Text, "ENDURANCE", "耐久モード"},
+    {"tu_txt_world00.png", Look::Text, "WORLD 1", "ワールド1"},
+    {"tu_txt_world01.png", Look::Text, "WORLD 2", "ワールド2"},
+    {"tu_txt_tapstage1.png", Look::Text, "Tap stage 1!", "ステージ1をタップ!"},
+    {"su_txt_header.png", Look::Text, "SELECT", "セレクト"},
+    {"su_txt_total.png", Look::Text, "TOTAL", "合計"},
+    {"su_txt_mode_stars.png", Look::Text, "STARS", "星の数"},
+    {"su_txt_mode_grab.png", Look::Text, "GRABS", "つかみ回数"},
+    {"su_txt_mode_score.png", Look::Text, "SCORE", "スコア"},
+    // title_scene and author_scene (the same in both languages)
+    {"tu_btn_backup.png", Look::Button, "BACKUP", "BACKUP"},
+    {"tu_btn_hint.png", Look::Banner, "HINTS", "HINTS"},
+    {"bann_tirvel.png", Look::Banner, "GAME DESIGN", "GAME DESIGN"},
+    {"bann_sound.png", Look::Banner, "SOUND", "SOUND"},
+    {"bann_jingle.png", Look::Banner, "JINGLES", "JINGLES"},
+    {"bann_bgm.png", Look::Banner, "MUSIC", "MUSIC"},
+    {"bann_font.png", Look::Banner, "FONT", "FONT"},
+    {"bann_powered.png", Look::Banner, "POWERED BY", "POWERED BY"},
+    // how-to pages
+    {"hu_00_txt_0.png", Look::Prose, "Fling the boxes with faces\noff the heap!", "顔のある箱を\n山から投げ落とそう!"},
+    {"hu_00_txt_1.png", Look::Prose, "Grab an alien with your finger,\npull, and let go to fling it.",
+     "指で宇宙人をつかんで\n引っぱって放そう!"},
+    {"hu_00_txt_2.png", Look::Prose, "Don't let a plain box fall!", "ふつうの箱は落とさないで!"},
+    {"hu_00_txt_3.png", Look::Prose, "If a plain box falls off,\nthe stage is lost.", "ふつうの箱が落ちたら\n失敗です。"},
+    {"hu_00_txt_4.png", Look::Prose, "Throw out every alien\nand keep the plain boxes.", "宇宙人だけを落として\nふつうの箱は残そう。"},
+    {"hu_02_txt_0.png", Look::Prose, "An alien under a box", "箱の下の宇宙人"},
+    {"hu_02_txt_1.png", Look::Prose, "Pull the alien out gently\nso the box on top\nstays on the roof.",
+     "上の箱を落とさないように\nそっと宇宙人を\n引き抜こう。"},
+    {"hu_03_txt_0.png", Look::Prose, "Fewer grabs, more stars", "少ない回数で星が増える"},
+    {"hu_03_txt_1.png", Look::Prose, "Every grab is counted.\nClear the stage with\nas few grabs as you can.",
+     "つかむたびに数えます。\nできるだけ少ない回数で\nクリアしよう。"},
+    {"hu_04_txt_0.png", Look::Prose, "Big aliens", "大きな宇宙人"},
+    {"hu_04_txt_1.png", Look::Prose, "Wide and tall aliens are heavy.\nGrab them near the middle\nand swing hard.",
+     "横長や縦長の宇宙人は重い。\n真ん中あたりをつかんで\n大きく振ろう。"},
+    {"hu_05_txt_0.png", Look::Prose, "Gum aliens", "ゴムの宇宙人"},
+    {"hu_05_txt_1.png", Look::Prose, "Gum aliens grip hard\nand bounce around.\nMind the boxes nearby!",
+     "ゴムの宇宙人は\nよくはずみます。\nまわりの箱に注意!"},
+    {"hu_06_txt_0.png", Look::Prose, "Ghost aliens", "おばけ宇宙人"},
+    {"hu_06_txt_1.png", Look::Prose, "Ghosts cannot be grabbed.", "おばけはつかめません。"},
+    {"hu_06_txt_2.png", Look::Prose, "Knock them off with other aliens.", "ほかの宇宙人をぶつけて落とそう。"},
+    {"hu_06_txt_3.png", Look::Prose, "Aim well, then throw.", "よくねらって投げよう。"},
+    {"hu_06_txt_4.png", Look::Prose, "A ghost that falls off is gone.", "落ちたおばけはいなくなります。"},
+    {"hu_06_txt_5.png", Look::Prose, "Good luck!", "がんばって!"},
+    {"hu_90_txt_0.png", Look::Prose, "Endurance: play every stage\nin order, one after another.",
+     "耐久モード: 全ステージを\n順番に続けて遊びます。"},
+    {"hu_90_txt_1.png", Look::Prose, "Oranges are your lives.\nEach retry costs one.", "みかんは残りの命。\nリトライで1つ減ります。"},
+    {"hu_90_txt_2.png", Look::Prose, "A five-star clear\nearns one more orange.", "星5つでクリアすると\nみかんが1つ増えます。"},
+    // ending (not localized)
+    {"eu_txt_all_clear.png", Look::Text, "ALL CLEAR!", "ALL CLEAR!"},
+};
+
+constexpr int kMaxPx = 64;
+constexpr int kMaxTextPx = 120;  // words alone grow to fill their frame
+constexpr int kMaxProsePx = 40;
+
+void stamp(const FrameCanvas& c, const std::string& words) {
+    cairo_t* cr = c.cr;
+    roundRect(cr, 4, 4, c.w - 8, c.h - 8, 14);
+    setColour(cr, ink::kRed);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    drawWords(c, words, 12, 10, c.w - 24, c.h - 20, {ink::kRed, ink::kWhite, 3}, kMaxPx + 20);
+}
+
+void button(const FrameCanvas& c, const std::string& words) {
+    cairo_t* cr = c.cr;
+    roundRect(cr, 2, 6, c.w - 4, c.h - 8, 16);  // the button's edge, seen below its face
+    setColour(cr, ink::kKraftDark);
+    cairo_fill(cr);
+    roundRect(cr, 2, 2, c.w - 4, c.h - 10, 16);
+    fillAndStroke(cr, ink::kKraft, ink::kLine, 2.5);
+    roundRect(cr, 9, 8, c.w - 18, c.h - 22, 11);
+    static const double kDash[] = {6, 4};
+    cairo_set_dash(cr, kDash, 2, 0);
+    setColour(cr, ink::kKraftLight);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    drawWords(c, words, 14, 8, c.w - 28, c.h - 22, kBoldWords, kMaxPx);
+}
+
+void banner(const FrameCanvas& c, const std::string& words) {
+    cairo_t* cr = c.cr;
+    polygonPath(cr, {{4, 10}, {c.w - 4.0, 4}, {c.w - 8.0, c.h - 6.0}, {8, c.h - 10.0}});
+    fillAndStroke(cr, ink::kPaper, ink::kKraftDark, 2);
+    cairo_rectangle(cr, c.w - 40.0, 0, 34, 16);
+    setColour(cr, ink::kTape, 0.85);
+    cairo_fill(cr);
+    drawWords(c, words, 16, 14, c.w - 32, c.h - 28, kInkWords, kMaxPx);
+}
+
+void badge(const FrameCanvas& c, const std::string& words) {
+    cairo_t* cr = c.cr;
+    cairo_save(cr);
+    cairo_translate(cr, c.w / 2.0, c.h / 2.0);
+    cairo_scale(cr, c.w / 2.0 - 2, c.h / 2.0 - 2);
+    starPath(cr, 0, 0, 1, 0.82, 14);
+    cairo_restore(cr);
+    fillAndStroke(cr, ink::kRed, {0.55, 0.08, 0.06}, 2);
+    drawWords(c, words, c.w * 0.2, c.h * 0.2, c.w * 0.6, c.h * 0.6, {ink::kWhite, {0.55, 0.08, 0.06}, 2}, kMaxPx);
+}
+
+}  // namespace
+
+bool paintWordPicture(const FrameCanvas& canvas, const std::string& name) {
+    const auto entry = std::find_if(std::begin(kWords), std::end(kWords),
+                                    [&](const FrameWords& w) { return name == w.frame; });
+    if (entry == std::end(kWords)) return false;
+    const std::string words = canvas.japanese ? entry->japanese : entry->english;
+    switch (entry->look) {
+        case Look::Text:
+            drawWords(canvas, words, 2, 2, canvas.w - 4, canvas.h - 4, canvas.tinted ? kTintWords : kBoldWords,
+                      kMaxTextPx);
+            break;
+        case Look::Prose:
+            drawWords(canvas, words, 2, 2, canvas.w - 4, canvas.h - 4, kBoldWords, kMaxProsePx);
+            break;
+        case Look::Stamp: stamp(canvas, words); break;
+        case Look::Button: button(canvas, words); break;
+        case Look::Banner: banner(canvas, words); break;
+        case Look::Badge: badge(canvas, words); break;
+    }
+    return true;
+}
+
+}  // namespace contentgen

@@ -1,0 +1,62 @@
+// The generated pictures: every frame of every atlas page is drawn (not left transparent), and
+// frames tinted at run time are drawn light, so the tint gives their colour.
+
+#include "PackTestSupport.h"
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kMinDrawnPixels = 40;        // a frame with fewer pixels of alpha >= 128 is blank
+constexpr double kMinTintedLightness = 0.6;  // mean of r, g, b over a tinted frame's drawn pixels
+
+struct FrameInk {
+    int drawn = 0;
+    double lightness = 0;
+};
+
+FrameInk inkOf(const engine::Image& page, const content::AtlasFrameRect& f) {
+    FrameInk ink;
+    double weight = 0, sum = 0;
+    const std::vector<uint8_t>& data = page.getData();
+    for (int y = f.y; y < f.y + f.height; ++y) {
+        for (int x = f.x; x < f.x + f.width; ++x) {
+            const uint8_t* p = &data[(static_cast<size_t>(y) * page.getWidth() + x) * 4];
+            if (p[3] >= 128) ++ink.drawn;
+            weight += p[3];
+            sum += p[3] * (p[0] + p[1] + p[2]) / (3.0 * 255);
+        }
+    }
+    ink.lightness = weight > 0 ? sum / weight : 0;
+    return ink;
+}
+
+TEST(PackPictures, EveryFrameIsDrawnAndTintedFramesAreLight) {
+    const content::Manifest manifest = contenttest::packManifest();
+    int frames = 0;
+    for (const content::ManifestAtlas& a : manifest.atlases) {
+        std::map<std::string, bool> tinted;
+        for (const content::ManifestFrame& f : a.frames) tinted[f.name] = f.tinted;
+        for (const std::string& variant : content::atlasVariants(a)) {
+            SCOPED_TRACE(variant);
+            content::AtlasPlist atlas;
+            engine::Image page;
+            ASSERT_TRUE(contenttest::readAtlasPage(variant, atlas, page));
+            for (const content::AtlasFrameRect& f : atlas.frames) {
+                ASSERT_LE(f.x + f.width, page.getWidth()) << f.name;
+                ASSERT_LE(f.y + f.height, page.getHeight()) << f.name;
+                const FrameInk ink = inkOf(page, f);
+                EXPECT_GE(ink.drawn, kMinDrawnPixels) << f.name << " is blank";
+                if (tinted[f.name]) {
+                    EXPECT_GE(ink.lightness, kMinTintedLightness) << f.name << " is too dark to tint";
+                }
+                ++frames;
+            }
+        }
+    }
+    EXPECT_GT(frames, 250);
+}
+
+}  // namespace
