@@ -9,7 +9,9 @@ jobs=$(nproc)
 # A short libFuzzer run of every fuzz target (a clang build of its own), before the unit tests.
 FUZZ_SECONDS=${FUZZ_SECONDS:-10} bash scripts/fuzz-smoke.sh
 
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELLRUN_SANITIZE=ON >/dev/null
+# -O1 -g1 keeps the sanitizer build quick on small machines while reports still name lines.
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELLRUN_SANITIZE=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" >/dev/null
 cmake --build build-test -j "$jobs"
 cd build-test
 ctest --output-on-failure -j "$jobs" "$@"
