@@ -21,6 +21,7 @@
 #include "engine/TextureCache.h"
 #include "engine/Transition.h"
 #include "progress/CxGameEntity.h"
+#include "title/CxSceneTitle.h"
 
 namespace {
 
@@ -117,6 +118,10 @@ bool CxHelper::replaceNextStage(CxScene* next) {
     if (!transition) return false;
     engine::Director::getInstance()->replaceScene(transition);
     return true;
+}
+
+CxScene* CxHelper::createTitleScene() {
+    return CxSceneTitle::create();
 }
 
 engine::Sprite* CxHelper::createStageLabel() {

@@ -29,6 +29,8 @@ public:
     static bool replaceScene(CxScene* next);
     // The same with `next` sliding in from the right in 0.7 s: going on to the next stage.
     static bool replaceNextStage(CxScene* next);
+    // A new title scene, showing its title menu: where the splash hands over to. Null on failure.
+    static CxScene* createTitleScene();
 
     // The "stage" caption with the current stage number.
     static engine::Sprite* createStageLabel();

@@ -2,11 +2,9 @@
 
 #include <cstdio>
 
-#include "desktop/ContentGallery.h"
 #include "desktop/HostSetup.h"
-#include "engine/Director.h"
+#include "desktop/StagePlay.h"
 #include "engine/HeadlessHost.h"
-#include "engine/Renderer.h"
 #include "engine/gl/HeadlessGl.h"
 
 namespace desktop {
@@ -14,7 +12,6 @@ namespace desktop {
 namespace {
 
 constexpr int kDefaultFrames = 120;
-constexpr int kFramesPerPage = 60;
 
 }  // namespace
 
@@ -30,27 +27,20 @@ int runHeadless(const HostOptions& options, const std::string& screenshot) {
                      gl.getError().c_str());
         return 1;
     }
-    ContentGallery gallery;
-    if (!startContent(options, host, gallery)) return 1;
-    bool quit = false;
-    gallery.setBackHandler([&quit] { quit = true; });
+    if (!startGame(options, host)) return 1;
 
     const int frames = options.frames > 0 ? options.frames : kDefaultFrames;
-    // The gallery turns its pages by itself, one a second, unless there is a screenshot to take.
-    const bool inGallery = options.stage == 0;
-    const bool turnPages = inGallery && screenshot.empty();
-    engine::Director* director = engine::Director::getInstance();
-    for (int frame = 1; frame <= frames && !quit; ++frame) {
+    int pendingStage = options.stage;
+    std::string error;
+    for (int frame = 1; frame <= frames; ++frame) {
         if (frame == options.loseContextAtFrame) {
             host.loseContext();
             std::printf("[zellrun] frame %d: context lost and rebuilt\n", frame);
         }
-        if (turnPages && frame > 1 && (frame - 1) % kFramesPerPage == 0) gallery.next();
         host.step(1);
-        if (inGallery && (frame == 1 || (turnPages && (frame - 1) % kFramesPerPage == 0))) {
-            std::printf("[zellrun] frame %4d: %-26s %3zu frames on screen, %zu draw calls\n", frame,
-                        gallery.getAtlas().c_str(), gallery.getFramesShown(),
-                        director->getRenderer()->getDrawnBatches());
+        if (!openPendingStage(pendingStage, error)) {
+            std::fprintf(stderr, "zellrun: %s\n", error.c_str());
+            return 1;
         }
     }
     if (!screenshot.empty()) {
@@ -60,6 +50,8 @@ int runHeadless(const HostOptions& options, const std::string& screenshot) {
         }
         std::printf("[zellrun] screenshot of frame %d written to %s\n", frames, screenshot.c_str());
     }
+    // The run ends as a phone leaves the game: through the background notice, which saves.
+    host.enterBackground();
     return 0;
 }
 

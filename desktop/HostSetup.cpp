@@ -7,20 +7,17 @@
 #include <filesystem>
 #include <system_error>
 
-#include "ccx/CCxUtilScreen.h"
-#include "desktop/ContentGallery.h"
-#include "desktop/StagePlay.h"
 #include "engine/Application.h"
 #include "engine/FileUtils.h"
-#include "engine/GLView.h"
 #include "engine/HeadlessHost.h"
+#include "engine/Jni.h"
 
 namespace desktop {
 
 namespace {
 
-constexpr float kDesignWidth = 640;
-constexpr float kDesignHeight = 1024;
+// The first picture the game shows: without it the folder is not a content pack.
+constexpr const char* kSplashAtlas = "splash_scene.plist";
 
 std::string executableDir() {
     char self[4096];
@@ -42,15 +39,15 @@ std::string defaultScreenshotPath() {
     return executableDir() + "/zellrun-screenshot.png";
 }
 
-bool startContent(const HostOptions& options, engine::HeadlessHost& host, ContentGallery& gallery) {
+bool startGame(const HostOptions& options, engine::HeadlessHost& host) {
     const std::string content = options.contentDir.empty() ? defaultContentDir() : options.contentDir;
-    if (!gallery.load(content)) {
-        std::fprintf(stderr, "zellrun: no atlases in the content pack '%s'\n", content.c_str());
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(content) / kSplashAtlas, error)) {
+        std::fprintf(stderr, "zellrun: '%s' is not a content pack (it has no %s)\n", content.c_str(), kSplashAtlas);
         return false;
     }
     engine::FileUtils::getInstance()->setSearchPaths({content});
     if (!options.dataDir.empty()) {
-        std::error_code error;
         std::filesystem::create_directories(options.dataDir, error);
         if (error) {
             std::fprintf(stderr, "zellrun: cannot make the data directory %s: %s\n", options.dataDir.c_str(),
@@ -62,17 +59,10 @@ bool startContent(const HostOptions& options, engine::HeadlessHost& host, Conten
     if (options.lang == "ja") host.setLanguage(engine::LanguageType::JAPANESE);
     else if (options.lang == "en") host.setLanguage(engine::LanguageType::ENGLISH);
     else engine::Application::clearLanguageOverride();  // the device's (locale) language
-    if (options.stage == 0) {
-        host.getView()->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::SHOW_ALL);
-        gallery.show(0);
-        return true;
-    }
-    // As the application delegate does at launch: the design resolution grown to the frame's aspect,
-    // a bottom band of 100 units outside the active area.
-    ccx::CCxUtilScreen::m_thisGlobal.init(true, kDesignWidth, kDesignHeight, 0, 100);
-    std::string error;
-    if (!showStage(options.stage, error)) {
-        std::fprintf(stderr, "zellrun: %s\n", error.c_str());
+
+    zellrunEntryHook(nullptr);
+    if (!host.launch()) {
+        std::fprintf(stderr, "zellrun: the game did not launch\n");
         return false;
     }
     return true;

@@ -1,50 +1,43 @@
 #include "desktop/StagePlay.h"
 
-#include <memory>
-
+#include "app/CxAppDelegate.h"
 #include "app/CxHelper.h"
+#include "app/CxScene.h"
+#include "engine/Application.h"
 #include "engine/Director.h"
-#include "engine/Layer.h"
-#include "engine/Scene.h"
-#include "engine/SpriteFrameCache.h"
-#include "play/CxLayerVantoGame.h"
-#include "stages/CxStageFactory.h"
+#include "play/CxSceneVantoGame.h"
+#include "progress/CxGameEntity.h"
 #include "stages/CxStageFactorySet.h"
 
 namespace desktop {
 
-bool showStage(int stage, std::string& error) {
+bool isStageNumber(int stage, std::string& error) {
     const uint32_t count = CxStageFactorySet::getStageCount();
-    if (stage < 1 || static_cast<uint32_t>(stage) > count) {
-        error = "there is no stage " + std::to_string(stage) + " (1 to " + std::to_string(count) + ")";
+    if (stage >= 1 && static_cast<uint32_t>(stage) <= count) return true;
+    error = "there is no stage " + std::to_string(stage) + " (1 to " + std::to_string(count) + ")";
+    return false;
+}
+
+bool openPendingStage(int& pending, std::string& error) {
+    const auto* app = dynamic_cast<const CxAppDelegate*>(engine::Application::getInstance());
+    if (pending == 0 || !app || !app->m_isStarted) return true;
+    // Not while the title fades in: the stage replaces a scene that is told it goes.
+    if (!dynamic_cast<CxScene*>(engine::Director::getInstance()->getRunningScene())) return true;
+    const int stage = pending;
+    pending = 0;
+    if (!isStageNumber(stage, error)) return false;
+    const auto index = static_cast<unsigned>(stage - 1);
+    CxGameEntity& model = CxGameEntity::m_thisGlobal;
+    model.setStartVantoGame(CxGameEntity::kGameKindTour);
+    if (!model.isUnlockStage(index)) {
+        model.m_stagePlays[index].unlock = 1;
+        model.m_dirty = true;
+    }
+    CxSceneVantoGame* scene = CxSceneVantoGame::create();
+    if (!scene || !scene->start(index, true) || !CxHelper::replaceScene(scene)) {
+        error = "stage " + std::to_string(stage) + " cannot be started";
         return false;
     }
-    const int id = CxStageFactorySet::getStageIdFromIndex(static_cast<uint32_t>(stage - 1));
-    const auto setId = static_cast<unsigned>(id / 1000);
-    const auto sub = static_cast<unsigned>(id % 1000);
-    // The atlases the game scene loads before it builds its layers.
-    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    for (const char* atlas : {"common.plist", "game_ui_01.plist", "game_ui_02.plist"}) frames->addAtlas(atlas);
-    frames->addAtlas(CxHelper::getLocalizedFileName("game_ui_txt.plist"));
-    const std::unique_ptr<CxStageFactory> factory(CxStageFactory::createStageFactory(setId));
-    CxLayerVantoGame* game = CxLayerVantoGame::create();
-    engine::Layer* back = engine::Layer::create();
-    if (!factory || !game || !back) {
-        error = "stage " + std::to_string(stage) + " cannot be built";
-        return false;
-    }
-    factory->setupSpriteFrame(sub);
-    if (!factory->setupBg(back, sub) || !factory->setup(game, sub)) {
-        error = "stage " + std::to_string(stage) + " (id " + std::to_string(id) + ") cannot be set up";
-        return false;
-    }
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(back);
-    scene->addChild(game);
-    game->start();
-    engine::Director* director = engine::Director::getInstance();
-    if (director->getRunningScene()) director->replaceScene(scene);
-    else director->runWithScene(scene);
     return true;
 }
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "desktop/ContentGallery.h"
 #include "desktop/HostSetup.h"
 #include "desktop/SdlAudio.h"
 #include "desktop/SdlWindow.h"
+#include "desktop/StagePlay.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
@@ -60,8 +60,7 @@ struct WindowSession {
         py = static_cast<float>(y) * static_cast<float>(dh) / static_cast<float>(wh > 0 ? wh : 1);
     }
 
-    // `gallery`: the gallery on screen, whose pages the arrow keys turn; null for a stage.
-    void handle(const SDL_Event& e, ContentGallery* gallery) {
+    void handle(const SDL_Event& e) {
         float x = 0;
         float y = 0;
         switch (e.type) {
@@ -92,10 +91,6 @@ struct WindowSession {
                     if (!down) host->releaseBack();
                 } else if (down && key == SDLK_F11) {
                     window.toggleFullscreen();
-                } else if (gallery && down && (key == SDLK_RIGHT || key == SDLK_DOWN || key == SDLK_PAGEDOWN)) {
-                    gallery->next();
-                } else if (gallery && down && (key == SDLK_LEFT || key == SDLK_UP || key == SDLK_PAGEUP)) {
-                    gallery->previous();
                 }
                 break;
             }
@@ -153,22 +148,25 @@ int runWindow(const HostOptions& options) {
         s.audio.reset();
     }
 
-    ContentGallery gallery;
-    if (!startContent(options, *s.host, gallery)) return 1;
-    gallery.setBackHandler([&s] { s.quit = true; });
+    if (!startGame(options, *s.host)) return 1;
 
     const int frames = options.frames > 0 ? options.frames
                        : options.screenshot.empty() ? 0
                                                     : kDefaultScreenshotFrames;
+    int pendingStage = options.stage;
     for (int frame = 1; !s.quit && (frames == 0 || frame <= frames); ++frame) {
         const Uint32 start = SDL_GetTicks();
         SDL_Event e;
-        while (SDL_PollEvent(&e)) s.handle(e, options.stage == 0 ? &gallery : nullptr);
+        while (SDL_PollEvent(&e)) s.handle(e);
         if (frame == options.loseContextAtFrame) {
             s.host->loseContext();
             std::printf("[zellrun] frame %d: context lost and rebuilt\n", frame);
         }
         s.host->step(1);
+        if (!openPendingStage(pendingStage, error)) {
+            std::fprintf(stderr, "zellrun: %s\n", error.c_str());
+            return 1;
+        }
         if (frame == frames && !options.screenshot.empty()) {
             if (!s.host->captureFrame(options.screenshot)) return 1;
             std::printf("[zellrun] screenshot of frame %d written to %s\n", frame, options.screenshot.c_str());
@@ -177,6 +175,8 @@ int runWindow(const HostOptions& options) {
         const Uint32 spent = SDL_GetTicks() - start;
         if (spent < kFrameMs) SDL_Delay(kFrameMs - spent);
     }
+    // Closing the window leaves the game as a phone does: through the background notice, which saves.
+    s.host->enterBackground();
     return 0;
 }
 

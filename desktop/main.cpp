@@ -1,5 +1,5 @@
-// The host: a window with GLES2 and sound, or a headless run through the offscreen context or the null
-// renderer. Until the game's scenes exist it shows the content gallery.
+// The host: the game in a window with GLES2 and sound, or a headless run through the offscreen context
+// or the null renderer. It starts at the splash, or with --stage N goes on into that stage.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -8,6 +8,7 @@
 #include "desktop/HeadlessRun.h"
 #include "desktop/HostOptions.h"
 #include "desktop/HostSetup.h"
+#include "desktop/StagePlay.h"
 #include "desktop/WindowRun.h"
 #include "engine/Diagnostics.h"
 
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(desktop::kHostUsage, stdout);
         return 0;
+    }
+    if (options.stage != 0 && !desktop::isStageNumber(options.stage, error)) {
+        std::fprintf(stderr, "zellrun: %s\n", error.c_str());
+        return 2;
     }
     if (!options.replay.empty()) {
         if (!std::ifstream(options.replay)) {

@@ -5,6 +5,7 @@
 #include "app/CxHelper.h"
 #include "app/CxPlatformAccess.h"
 #include "app/CxPlatformBridgeAbstruct.h"
+#include "ending/CxSceneEnding.h"
 #include "ccx/CCxAudioManager.h"
 #include "ccx/CCxMenuItemSprite.h"
 #include "ccx/CCxStringResource.h"
@@ -24,6 +25,7 @@
 #include "play/CxSpriteLoupe.h"
 #include "progress/CxGameEntity.h"
 #include "stages/CxStageFactorySet.h"
+#include "title/CxSceneTitle.h"
 
 namespace {
 
@@ -235,7 +237,10 @@ void CxSceneVantoGame::goNextStage() {
     if (m_phase == kPhaseLeaving) return;
     CxGameEntity& model = CxGameEntity::m_thisGlobal;
     const int stage = model.getNextStage();
-    if (stage < 0) return;
+    if (stage < 0) {
+        goStageSelect(CxLayerVantoResult::kTagSecond);
+        return;
+    }
     playEffect("se_o28.mp3");
     setEndScene();
     model.resetFailedCount();
@@ -243,6 +248,45 @@ void CxSceneVantoGame::goNextStage() {
     if (next && next->start(static_cast<unsigned>(stage), true) && CxHelper::replaceNextStage(next)) {
         m_phase = kPhaseLeaving;
     }
+}
+
+void CxSceneVantoGame::goStageSelect(int tag) {
+    if (m_phase == kPhaseLeaving) return;
+    playEffect("se_s05.mp3");
+    CxGameEntity& model = CxGameEntity::m_thisGlobal;
+    if (tag == CxLayerVantoPause::kTagFirst) model.setFailedStage();
+    setEndScene();
+    model.resetFailedCount();
+    const int kind = model.m_gameKind;
+    model.setEndVantoGame();
+    CxSceneTitle* title = CxSceneTitle::create();
+    if (!title) return;
+    if (kind == CxGameEntity::kGameKindTour) {
+        title->showSelect();
+    } else if (kind == CxGameEntity::kGameKindDura) {
+        title->showWorld();
+    }
+    if (CxHelper::replaceScene(title)) m_phase = kPhaseLeaving;
+}
+
+void CxSceneVantoGame::goEnding() {
+    if (m_phase == kPhaseLeaving) return;
+    ccx::CCxAudioManager::m_thisGlobal.setTargetMusicVolume(0, 0.2f, true);
+    playEffect("se_s05.mp3");
+    CxGameEntity& model = CxGameEntity::m_thisGlobal;
+    const int kind = model.m_gameKind;
+    if (kind == CxGameEntity::kGameKindTour) {
+        const int shown = model.setShownTourEnding();
+        model.save();
+        if (shown != 0) return;
+    } else if (kind != CxGameEntity::kGameKindDura) {
+        return;
+    }
+    setEndScene();
+    CxSceneEnding* ending = CxSceneEnding::create();
+    if (!ending) return;
+    ending->start(kind);
+    if (CxHelper::replaceScene(ending)) m_phase = kPhaseLeaving;
 }
 
 void CxSceneVantoGame::showRanking() {
@@ -286,7 +330,14 @@ void CxSceneVantoGame::setEndScene() {
 void CxSceneVantoGame::onMenu(engine::Ref* sender) {
     const engine::Node* node = dynamic_cast<engine::Node*>(sender);
     if (!node) return;
-    switch (node->getTag()) {
+    const int tag = node->getTag();
+    if ((tag == CxLayerVantoResult::kTagNext || tag == CxLayerVantoResult::kTagSecond ||
+         tag == CxLayerVantoResult::kTagRetry) &&
+        CxGameEntity::m_thisGlobal.isEnableEnding()) {
+        goEnding();
+        return;
+    }
+    switch (tag) {
         case CxLayerVantoFront::kTagPause:
             goPause();
             break;
@@ -303,6 +354,11 @@ void CxSceneVantoGame::onMenu(engine::Ref* sender) {
         case CxLayerVantoFailed::kTagMoreGame:
             m_autoAdAllowed = false;
             showMoreGame(0, true);
+            break;
+        case CxLayerVantoPause::kTagFirst:
+        case CxLayerVantoResult::kTagSecond:
+        case CxLayerVantoFailed::kTagSelect:
+            goStageSelect(node->getTag());
             break;
         case CxLayerVantoResult::kTagNext:
             goNextStage();

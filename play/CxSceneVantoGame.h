@@ -55,6 +55,10 @@ public:
     void goResume();
     void goRetryStage();
     void goNextStage();
+    // Back to the title: the stage select after a tour game, the world select after a Dura game.
+    void goStageSelect(int tag);
+    // The ending of the tour or the Dura run; a tour ending only once, from world 0.
+    void goEnding();
     void showRanking();
     void showMoreGame(int kind, bool withSound);
     void sendSnsMsgOnResult(int kind);

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A recorded attempt at one stage: what is needed to start it again exactly as it was started, and
+// the input events with the frame in which each reached the game. Stored as a small text file:
+//
+//   # comments start with '#' and run to the end of the line; blank lines are ignored
+//   zellrun-replay 1          format version, always the first line that is not a comment
+//   stage 4                   stage index (0 to 146, play order)
+//   kind 1                    game kind: 1 tour, 2 Dura
+//   seed 12345                seeds srand48 and the engine's generator, once, before the stage starts
+//   frame 540 960             window size in pixels (the design resolution is fitted to it)
+//   events                    the header ends here; every line after it is one event:
+//   30 down 270 480           frame kind x y: frame number (0 = the first frame of the game scene,
+//   31 move 271.5 470         ascending; several events may share a frame, they are delivered in file
+//   40 up 280 300             order), kind down|move|up|cancel|back, position in window pixels
+//   200 back 0 0              (origin top-left, y down; back ignores its position, write 0 0)
+//
+// The five header lines come in this order, each exactly once. Numbers are decimal; frames and the
+// header values are non-negative integers (the seed below 2^32), positions finite decimals within
+// the window.
+// One finger only (touch id 0).
+struct CxReplay {
+    enum EventKind { kDown, kMove, kUp, kCancel, kBack };
+    struct Event {
+        int frame = 0;
+        EventKind kind = kDown;
+        float x = 0;
+        float y = 0;
+    };
+    static constexpr int kFormatVersion = 1;
+
+    int version = kFormatVersion;
+    unsigned stage = 0;
+    unsigned gameKind = 1;
+    uint32_t seed = 1;
+    int frameWidth = 540;
+    int frameHeight = 960;
+    std::vector<Event> events;
+
+    // Strict reading: false with "line N: reason" in `error` on the first fault; `replay` is then
+    // left unchanged.
+    static bool parse(const std::string& text, CxReplay& replay, std::string& error);
+    // parse() of a whole file; "cannot read FILE" when it cannot be opened.
+    static bool readFile(const std::string& path, CxReplay& replay, std::string& error);
+
+    // The text form, which parse() reads back to an equal replay (positions with up to 3 decimals).
+    std::string toText() const;
+    bool writeFile(const std::string& path, std::string& error) const;
+
+    static const char* kindName(EventKind kind);
+};
