@@ -2,12 +2,12 @@
 // or the null renderer. It starts at the splash, or with --stage N goes on into that stage.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "desktop/HeadlessRun.h"
 #include "desktop/HostOptions.h"
 #include "desktop/HostSetup.h"
+#include "desktop/ReplayRun.h"
 #include "desktop/StagePlay.h"
 #include "desktop/WindowRun.h"
 #include "engine/Diagnostics.h"
@@ -37,15 +37,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zellrun: %s\n", error.c_str());
         return 2;
     }
-    if (!options.replay.empty()) {
-        if (!std::ifstream(options.replay)) {
-            std::fprintf(stderr, "zellrun: cannot read the replay %s\n", options.replay.c_str());
-            return 2;
-        }
-        std::fprintf(stderr, "zellrun: replays are not available yet\n");
-        return 2;
-    }
     engine::setDiagnosticHandler([](const std::string& m) { std::fprintf(stderr, "zellrun: %s\n", m.c_str()); });
+    if (!options.replay.empty()) return desktop::runReplay(options);
 
     if (!options.headless && !hasDisplay()) {
         std::printf("[zellrun] no display ($DISPLAY and $WAYLAND_DISPLAY are unset): running headless\n");

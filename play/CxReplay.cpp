@@ -28,19 +28,118 @@ bool readCount(const std::string& word, unsigned long most, unsigned long& value
     return value <= most;
 }
 
-// A whole finite decimal number ("12", "-3.5", "0.125").
+// A whole finite decimal number ("12", "-3.5", "0.125", "1.5e-05").
 bool readNumber(const std::string& word, float& value) {
-    if (word.empty() || word.find_first_not_of("+-.0123456789") != std::string::npos) return false;
+    if (word.empty() || word.find_first_not_of("+-.0123456789eE") != std::string::npos) return false;
     errno = 0;
     char* end = nullptr;
-    const double v = std::strtod(word.c_str(), &end);
+    const float v = std::strtof(word.c_str(), &end);
     if (errno != 0 || end != word.c_str() + word.size() || !std::isfinite(v)) return false;
-    value = static_cast<float>(v);
+    value = v;
     return true;
 }
 
 std::string at(int line, const std::string& reason) {
     return "line " + std::to_string(line) + ": " + reason;
+}
+
+// The header lines in their order, with the number of values each takes; the first carries the
+// format version.
+struct HeaderKey {
+    const char* name;
+    size_t values;
+};
+const HeaderKey kHeader[] = {{kMagic, 1}, {"stage", 1}, {"kind", 1}, {"seed", 1}, {"frame", 2}, {"events", 0}};
+constexpr int kHeaderLines = 6;
+
+// The values of header line `key`, whose first word is its name; false with the reason.
+bool readHeader(int key, const std::vector<std::string>& w, CxReplay& r, std::string& reason) {
+    const HeaderKey& k = kHeader[key];
+    if (w.size() != k.values + 1) {
+        reason = "'" + std::string(k.name) + "' takes " + std::to_string(k.values) + " value" + (k.values == 1 ? "" : "s");
+        return false;
+    }
+    unsigned long a = 0, b = 0;
+    switch (key) {
+    case 0:
+        if (!readCount(w[1], 1000000, a) || a != unsigned(CxReplay::kFormatVersion)) {
+            reason = "unsupported format version '" + w[1] + "' (this build reads " +
+                     std::to_string(CxReplay::kFormatVersion) + ")";
+            return false;
+        }
+        r.version = static_cast<int>(a);
+        return true;
+    case 1:
+        if (!readCount(w[1], 1000000, a)) {
+            reason = "bad stage index '" + w[1] + "'";
+            return false;
+        }
+        r.stage = static_cast<unsigned>(a);
+        return true;
+    case 2:
+        if (!readCount(w[1], 1000000, a)) {
+            reason = "bad game kind '" + w[1] + "'";
+            return false;
+        }
+        r.gameKind = static_cast<unsigned>(a);
+        return true;
+    case 3:
+        if (!readCount(w[1], 0xffffffffUL, a)) {
+            reason = "bad seed '" + w[1] + "' (0 to 4294967295)";
+            return false;
+        }
+        r.seed = static_cast<uint32_t>(a);
+        return true;
+    case 4:
+        if (!readCount(w[1], 16384, a) || !readCount(w[2], 16384, b) || a == 0 || b == 0) {
+            reason = "bad frame size '" + w[1] + " " + w[2] + "' (1 to 16384 pixels)";
+            return false;
+        }
+        r.frameWidth = static_cast<int>(a);
+        r.frameHeight = static_cast<int>(b);
+        return true;
+    default:
+        return true;
+    }
+}
+
+// One event line, appended to r.events; false with the reason.
+bool readEvent(const std::vector<std::string>& w, CxReplay& r, std::string& reason) {
+    if (w.size() != 4) {
+        reason = "an event is 'FRAME KIND X Y', found " + std::to_string(w.size()) + " words";
+        return false;
+    }
+    CxReplay::Event e;
+    unsigned long frame = 0;
+    if (!readCount(w[0], 0x7fffffffUL, frame)) {
+        reason = "bad frame number '" + w[0] + "'";
+        return false;
+    }
+    e.frame = static_cast<int>(frame);
+    if (!r.events.empty() && e.frame < r.events.back().frame) {
+        reason = "frame " + w[0] + " comes after frame " + std::to_string(r.events.back().frame);
+        return false;
+    }
+    int kind = 0;
+    while (kind < 5 && w[1] != kKindNames[kind]) ++kind;
+    if (kind == 5) {
+        reason = "unknown event kind '" + w[1] + "' (down, move, up, cancel or back)";
+        return false;
+    }
+    e.kind = static_cast<CxReplay::EventKind>(kind);
+    if (!readNumber(w[2], e.x) || !readNumber(w[3], e.y)) {
+        reason = "bad position '" + w[2] + " " + w[3] + "'";
+        return false;
+    }
+    // A drag may leave the window, as a mouse does, but not by more than the window's own size.
+    const float w0 = float(r.frameWidth), h0 = float(r.frameHeight);
+    if (e.x < -w0 || e.y < -h0 || e.x > 2 * w0 || e.y > 2 * h0) {
+        reason = "position " + w[2] + " " + w[3] + " further than a window size outside the " +
+                 std::to_string(r.frameWidth) + " x " + std::to_string(r.frameHeight) + " window";
+        return false;
+    }
+    r.events.push_back(e);
+    return true;
 }
 
 }  // namespace
@@ -50,113 +149,35 @@ const char* CxReplay::kindName(EventKind kind) {
 }
 
 bool CxReplay::parse(const std::string& text, CxReplay& replay, std::string& error) {
-    // The header keys in their order; the magic line carries the version.
-    const char* const keys[] = {kMagic, "stage", "kind", "seed", "frame", "events"};
-    const int keyCount = 6;
     CxReplay read;
-    read.events.clear();
-    int nextKey = 0;
+    int headerLines = 0;
     int lineNumber = 0;
     std::istringstream in(text);
     std::string line;
+    std::string reason;
     while (std::getline(in, line)) {
         ++lineNumber;
         const std::vector<std::string> w = wordsOf(line);
         if (w.empty()) continue;
-        if (nextKey < keyCount) {
-            const std::string key = keys[nextKey];
-            if (w[0] != key) {
-                error = at(lineNumber, nextKey == 0 ? "not a replay: expected '" + key + " " +
-                                                          std::to_string(kFormatVersion) + "'"
-                                                    : "expected '" + key + "', found '" + w[0] + "'");
+        if (headerLines < kHeaderLines) {
+            const std::string name = kHeader[headerLines].name;
+            if (w[0] != name) {
+                reason = headerLines == 0 ? "not a replay: expected '" + name + " " + std::to_string(kFormatVersion) + "'"
+                                          : "expected '" + name + "', found '" + w[0] + "'";
+                error = at(lineNumber, reason);
                 return false;
             }
-            const size_t values = nextKey == 4 ? 2 : nextKey == 5 ? 0 : 1;
-            if (w.size() != values + 1) {
-                error = at(lineNumber, "'" + key + "' takes " + std::to_string(values) + " value" +
-                                           (values == 1 ? "" : "s"));
+            if (!readHeader(headerLines++, w, read, reason)) {
+                error = at(lineNumber, reason);
                 return false;
             }
-            unsigned long a = 0, b = 0;
-            switch (nextKey) {
-            case 0:
-                if (!readCount(w[1], 1000000, a) || a != unsigned(kFormatVersion)) {
-                    error = at(lineNumber, "unsupported format version '" + w[1] + "' (this build reads " +
-                                               std::to_string(kFormatVersion) + ")");
-                    return false;
-                }
-                read.version = static_cast<int>(a);
-                break;
-            case 1:
-                if (!readCount(w[1], 1000000, a)) {
-                    error = at(lineNumber, "bad stage index '" + w[1] + "'");
-                    return false;
-                }
-                read.stage = static_cast<unsigned>(a);
-                break;
-            case 2:
-                if (!readCount(w[1], 1000000, a)) {
-                    error = at(lineNumber, "bad game kind '" + w[1] + "'");
-                    return false;
-                }
-                read.gameKind = static_cast<unsigned>(a);
-                break;
-            case 3:
-                if (!readCount(w[1], 0xffffffffUL, a)) {
-                    error = at(lineNumber, "bad seed '" + w[1] + "' (0 to 4294967295)");
-                    return false;
-                }
-                read.seed = static_cast<uint32_t>(a);
-                break;
-            case 4:
-                if (!readCount(w[1], 16384, a) || !readCount(w[2], 16384, b) || a == 0 || b == 0) {
-                    error = at(lineNumber, "bad frame size '" + w[1] + " " + w[2] + "' (1 to 16384 pixels)");
-                    return false;
-                }
-                read.frameWidth = static_cast<int>(a);
-                read.frameHeight = static_cast<int>(b);
-                break;
-            default:
-                break;
-            }
-            ++nextKey;
-            continue;
-        }
-        if (w.size() != 4) {
-            error = at(lineNumber, "an event is 'FRAME KIND X Y', found " + std::to_string(w.size()) + " words");
+        } else if (!readEvent(w, read, reason)) {
+            error = at(lineNumber, reason);
             return false;
         }
-        Event e;
-        unsigned long frame = 0;
-        if (!readCount(w[0], 0x7fffffffUL, frame)) {
-            error = at(lineNumber, "bad frame number '" + w[0] + "'");
-            return false;
-        }
-        e.frame = static_cast<int>(frame);
-        if (!read.events.empty() && e.frame < read.events.back().frame) {
-            error = at(lineNumber, "frame " + w[0] + " comes after frame " + std::to_string(read.events.back().frame));
-            return false;
-        }
-        int kind = 0;
-        while (kind < 5 && w[1] != kKindNames[kind]) ++kind;
-        if (kind == 5) {
-            error = at(lineNumber, "unknown event kind '" + w[1] + "' (down, move, up, cancel or back)");
-            return false;
-        }
-        e.kind = static_cast<EventKind>(kind);
-        if (!readNumber(w[2], e.x) || !readNumber(w[3], e.y)) {
-            error = at(lineNumber, "bad position '" + w[2] + " " + w[3] + "'");
-            return false;
-        }
-        if (e.x < 0 || e.y < 0 || e.x > float(read.frameWidth) || e.y > float(read.frameHeight)) {
-            error = at(lineNumber, "position " + w[2] + " " + w[3] + " outside the " + std::to_string(read.frameWidth) +
-                                       " x " + std::to_string(read.frameHeight) + " window");
-            return false;
-        }
-        read.events.push_back(e);
     }
-    if (nextKey < keyCount) {
-        error = at(lineNumber + 1, std::string("the file ends before the header's '") + keys[nextKey] + "' line");
+    if (headerLines < kHeaderLines) {
+        error = at(lineNumber + 1, std::string("the file ends before the header's '") + kHeader[headerLines].name + "' line");
         return false;
     }
     replay = read;
@@ -185,7 +206,8 @@ std::string CxReplay::toText() const {
                   stage, gameKind, unsigned(seed), frameWidth, frameHeight);
     out += line;
     for (const Event& e : events) {
-        std::snprintf(line, sizeof line, "%d %s %.3f %.3f\n", e.frame, kindName(e.kind), double(e.x), double(e.y));
+        // Nine significant digits give every float back exactly.
+        std::snprintf(line, sizeof line, "%d %s %.9g %.9g\n", e.frame, kindName(e.kind), double(e.x), double(e.y));
         out += line;
     }
     return out;

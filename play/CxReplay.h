@@ -18,9 +18,10 @@
 //   40 up 280 300             order), kind down|move|up|cancel|back, position in window pixels
 //   200 back 0 0              (origin top-left, y down; back ignores its position, write 0 0)
 //
-// The five header lines come in this order, each exactly once. Numbers are decimal; frames and the
-// header values are non-negative integers (the seed below 2^32), positions finite decimals within
-// the window.
+// The header lines come in this order, each exactly once. Numbers are decimal; frames and the
+// header values are non-negative integers (the seed below 2^32), positions finite decimal numbers
+// (an exponent allowed: 1.5e-05). A drag may leave the window as a mouse does, by at most the
+// window's own width or height (x from -W to 2W, y from -H to 2H).
 // One finger only (touch id 0).
 struct CxReplay {
     enum EventKind { kDown, kMove, kUp, kCancel, kBack };
@@ -46,7 +47,7 @@ struct CxReplay {
     // parse() of a whole file; "cannot read FILE" when it cannot be opened.
     static bool readFile(const std::string& path, CxReplay& replay, std::string& error);
 
-    // The text form, which parse() reads back to an equal replay (positions with up to 3 decimals).
+    // The text form, which parse() reads back to an equal replay (positions exactly).
     std::string toText() const;
     bool writeFile(const std::string& path, std::string& error) const;
 

@@ -70,8 +70,12 @@ bool rewrite(const std::string& text, const std::vector<stagelayout::Stage>& sta
 }  // namespace
 
 int runStagesCommand(const ToolArgs& args) {
+    if (!args.empty() && args[0] == "check") return runStagesCheckCommand(ToolArgs(args.begin() + 1, args.end()));
+    if (!args.empty() && args[0] == "solve") return runStageSolveCommand(ToolArgs(args.begin() + 1, args.end()));
     if (args.empty() || args[0] != "layout") {
         std::fprintf(stderr, "usage: zellrun-tool stages layout [--set N] [--check] [--root DIR]\n");
+        std::fprintf(stderr, "       zellrun-tool stages check [--stage INDEX] [--content DIR]\n");
+        std::fprintf(stderr, "       zellrun-tool stages solve [--stage N] [--out DIR] [--content DIR]\n");
         return 2;
     }
     bool check = false;

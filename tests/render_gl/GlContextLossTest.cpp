@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "GlTestHost.h"
+#include "support/TempDir.h"
 #include "engine/DrawNode.h"
 #include "support/PngBytes.h"
 
@@ -19,8 +20,8 @@ class GlContextLoss : public GlTest {};
 }  // namespace
 
 TEST_F(GlContextLoss, FileAndPixelTexturesAndTheBuiltInProgramAreRebuilt) {
-    const char* tmp = std::getenv("ZELLRUN_TEST_TMP");
-    const std::string dir = tmp && *tmp ? tmp : "/tmp";
+    const testsupport::TempDir tempDir;
+    const std::string dir = tempDir.path();
     const std::string path = dir + "/render_gl_file_" + std::to_string(::getpid()) + ".png";
     std::vector<uint8_t> green;
     for (int i = 0; i < 8 * 8; ++i) green.insert(green.end(), {0, 255, 0, 255});

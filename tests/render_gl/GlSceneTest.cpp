@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "GlTestHost.h"
+#include "support/TempDir.h"
 #include "engine/DrawNode.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
@@ -109,8 +110,8 @@ TEST_F(GlScene, TheFrameCaptureWritesTheScreenTopRowFirst) {
     place(solid(kRed), 0, 0, 32);    // bottom-left in design units
     place(solid(kBlue), 32, 32, 32);  // top-right
     host().step();
-    const char* tmp = std::getenv("ZELLRUN_TEST_TMP");
-    const std::string dir = tmp && *tmp ? tmp : "/tmp";
+    const testsupport::TempDir tempDir;
+    const std::string dir = tempDir.path();
     const std::string path = dir + "/render_gl_capture_" + std::to_string(::getpid()) + ".png";
     ASSERT_TRUE(host().captureFrame(path));
     Image image;

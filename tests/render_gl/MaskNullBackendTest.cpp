@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/TempDir.h"
 #include "ccx/CCxMask.h"
 #include "ccx/CCxShader.h"
 #include "engine/Diagnostics.h"
@@ -171,8 +172,8 @@ TEST_F(MaskOnNullBackend, ARebuiltRendererGivesAFreshProgramStateOverTheRecompil
 }
 
 TEST_F(MaskOnNullBackend, ShaderSourcesFromFilesGoBehindThePrefixAndAMissingFileFailsCreation) {
-    const char* tmp = std::getenv("ZELLRUN_TEST_TMP");
-    const std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/ccx_shader_" + std::to_string(::getpid());
+    const testsupport::TempDir tempDir;
+    const std::string dir = tempDir.path() + "ccx_shader";
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/a.vsh") << "void main() {}";
     std::ofstream(dir + "/a.fsh") << "void main() { gl_FragColor = vec4(1.0); }";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "stages/CxStageCheck.h"
 #include "stages/CxStageFactorySet.h"
 #include "stages/data/StageTables.h"
 
@@ -134,52 +135,19 @@ TEST(CxStageMeta, TheOtherStagesGivenInFullHaveTheirLists) {
     }
 }
 
-// The cartons each stage holds, as "count x class id" by stage index. A list is either still empty
-// (its stage not laid out yet) or holds exactly these.
-const char* const kCartonKinds[] = {
-    "10x3", "1x1 14x3", "1x1 1x3", "4x1 3x3", "1x1 6x3",
-    "8x1 8x3", "3x1 18x3", "5x1 10x3", "8x1 8x3", "2x1 12x3",
-    "10x1 6x3", "4x1 16x3", "13x1 12x3", "5x1 20x3", "14x1 6x3",
-    "1x1 6x3", "15x1 10x3", "4x1 4x3", "11x1 6x3", "13x1 11x3",
-    "5x1 30x3", "1x1 10x3", "23x1 2x3", "4x1 11x3", "4x1 20x3",
-    "10x1 20x3", "3x1 15x3", "16x1 6x3", "12x1 12x3", "4x1 3x3",
-    "16x1 8x3", "3x1 9x3", "5x1 10x3", "30x1 6x3", "1x1 23x3",
-    "21x1 6x3", "6x1 2x3", "21x1 3x3", "1x1 22x3", "6x1 6x3",
-    "20x1 5x3", "12x1 12x3", "3x1 3x3", "5x1 10x3", "21x1 3x3",
-    "11x1 10x3", "1x1 12x3", "5x1 20x3", "11x1 12x3", "18x1 6x3",
-    "14x1 7x3", "2x1 10x3", "19x1 5x3", "11x1 7x3", "16x1 2x3",
-    "4x1 19x3", "13x1 17x3", "13x1 26x3", "1x1 10x3", "20x1 2x3",
-    "9x1 16x3", "20x1 19x3", "20x1 5x3", "14x1 6x3", "6x1 14x3",
-    "10x1 3x3", "5x1 17x3", "7x1 29x3", "22x1 2x3", "15x1 10x3",
-    "14x1 4x3", "25x1 4x3", "24x1 6x3", "5x1 4x3", "6x1 9x3",
-    "4x1 24x3", "5x1 10x3", "14x1 8x3", "8x1 6x3", "16x1 19x3",
-    "3x1 8x3", "3x1 20x3", "4x1 20x3", "8x1 16x3", "20x1 5x3",
-    "15x1 13x3", "4x1 6x3", "15x1 1x3", "11x1 19x3", "12x1 6x3",
-    "23x1 11x3", "7x1 8x3", "8x1 17x3", "1x1 31x3", "9x1 9x3",
-    "3x1 8x3", "5x1 30x3", "2x1 8x3", "12x1 18x3", "26x1 10x3",
-    "4x1 8x3", "7x1 14x3", "14x1 14x3", "7x1 7x3", "8x1 4x3",
-    "6x1 19x3", "8x1 8x3", "9x1 15x3", "20x1 17x3", "5x1 19x3",
-    "14x1 12x3", "17x1 13x3", "8x1 8x3", "5x1 3x3", "4x1 2x3 5x4",
-    "3x2 7x7", "3x1 5x3 17x8", "5x1 20x3", "1x1 5x3", "1x1 6x3",
-    "10x1 2x3", "2x1 4x3", "10x1 1x3 5x4", "2x1 4x3", "15x1 1x3 9x4",
-    "3x1 4x3 1x4 2x8", "3x1 12x3", "8x1 4x3 9x4", "7x1 9x3", "19x1 3x4 2x5",
-    "11x1 17x3", "5x1 16x3 4x8", "6x1 12x3", "8x1 11x3 1x8", "8x1 16x3",
-    "6x1 12x3 4x6", "4x1 20x3", "4x1 18x3", "9x1 2x3 9x4", "7x1 14x3 1x8",
-    "4x1 2x7", "5x1 7x3", "7x1 19x3 2x4 4x5", "5x1 10x3", "6x1 20x3 4x8",
-    "10x1 3x4 6x5 6x7", "14x1 18x3 3x4 5x5",
-};
-
 TEST(CxStageMeta, CartonListsAreEmptyOrHoldTheirStagesCartons) {
-    ASSERT_EQ(std::size(kCartonKinds), CxStageFactorySet::getStageCount());
+    // A list is either still empty (its stage not laid out yet) or holds the stage table's cartons.
+    ASSERT_EQ(CxStageCheck::expectedKinds(CxStageFactorySet::getStageCount()), nullptr);
     int laidOut = 0;
     for (uint32_t index = 0; index < CxStageFactorySet::getStageCount(); ++index) {
         const CxStageMeta* meta = CxStageFactorySet::getStageMeta(index);
         ASSERT_NE(meta, nullptr) << index;
         ASSERT_NE(meta->cartons, nullptr) << index;
+        ASSERT_NE(CxStageCheck::expectedKinds(index), nullptr) << index;
         const std::vector<CxStageCarton> cartons = cartonsOf(*meta);
         if (cartons.empty()) continue;
         ++laidOut;
-        EXPECT_EQ(kindsOf(cartons), kCartonKinds[index]) << "index " << index;
+        EXPECT_EQ(kindsOf(cartons), CxStageCheck::expectedKinds(index)) << "index " << index;
     }
     EXPECT_GE(laidOut, 4);  // 990000, 990002, 8 and 990005 at least
 }

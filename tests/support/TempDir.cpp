@@ -12,8 +12,9 @@ namespace fs = std::filesystem;
 namespace testsupport {
 
 TempDir::TempDir() {
-    const char* base = std::getenv("ZELLRUN_TEST_TMP");
-    fs::path root = base ? fs::path(base) : fs::temp_directory_path() / "zellrun-test";
+    // Below the build tree, next to the content pack, when the tests run from CTest.
+    const char* content = std::getenv("ZELLRUN_CONTENT_DIR");
+    fs::path root = content ? fs::path(content).parent_path() / "test-tmp" : fs::temp_directory_path() / "zellrun-test";
     fs::create_directories(root);
     std::string pattern = (root / "tmpXXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder in " + root.string());
