@@ -206,16 +206,19 @@ void selectFrame(const FrameCanvas& c) {
 }
 
 // The big box button of the result screens: an open carton, captions go on its front.
+// The box keeps a clear margin at its sides: the result and failed screens set the boxes 200 units
+// apart at scale 0.8 to 0.9, so the drawn box must stay narrower than that.
 void boxButton(const FrameCanvas& c) {
     cairo_t* cr = c.cr;
-    polygonPath(cr, {{20, 60}, {60, 20}, {c.w - 60.0, 20}, {c.w - 20.0, 60}});
+    const double side = 34;
+    polygonPath(cr, {{side + 6, 60}, {side + 46, 20}, {c.w - side - 46, 20}, {c.w - side - 6, 60}});
     fillAndStroke(cr, ink::kKraftDark, ink::kLine, 3);
-    roundRect(cr, 14, 60, c.w - 28, c.h - 74, 10);
+    roundRect(cr, side, 60, c.w - 2 * side, c.h - 74, 10);
     fillAndStroke(cr, ink::kKraft, ink::kLine, 3);
     cairo_rectangle(cr, c.w / 2.0 - 26, 60, 52, 60);
     setColour(cr, ink::kTape, 0.8);
     cairo_fill(cr);
-    roundRect(cr, 30, 130, c.w - 60, 100, 12);
+    roundRect(cr, side + 12, 130, c.w - 2 * side - 24, 100, 12);
     fillAndStroke(cr, ink::kPaper, ink::kKraftDark, 2);
 }
 
