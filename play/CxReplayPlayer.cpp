@@ -47,19 +47,6 @@ bool prepareProgress(const CxReplay& replay, std::string& error) {
     return true;
 }
 
-void deliver(engine::HeadlessHost& host, const CxReplay::Event& e) {
-    switch (e.kind) {
-    case CxReplay::kDown: host.touchDown(0, e.x, e.y); break;
-    case CxReplay::kMove: host.touchMove(0, e.x, e.y); break;
-    case CxReplay::kUp: host.touchUp(0, e.x, e.y); break;
-    case CxReplay::kCancel: host.touchCancel(0, e.x, e.y); break;
-    case CxReplay::kBack:
-        host.pressBack();
-        host.releaseBack();
-        break;
-    }
-}
-
 }  // namespace
 
 const char* CxReplayPlayer::resultName(Result result) {
@@ -78,19 +65,20 @@ std::string CxReplayPlayer::describe(const Outcome& outcome) {
     return text;
 }
 
-bool CxReplayPlayer::play(const CxReplay& replay, engine::HeadlessHost& host, Outcome& outcome, std::string& error) {
+CxSceneVantoGame* CxReplayPlayer::startStage(const CxReplay& replay, engine::HeadlessHost& host,
+                                             std::string& error) {
     const engine::Size frame = host.getView()->getFrameSize();
     if (int(frame.width) != replay.frameWidth || int(frame.height) != replay.frameHeight) {
         error = "the host's frame is " + std::to_string(int(frame.width)) + " x " + std::to_string(int(frame.height)) +
                 ", the replay's " + std::to_string(replay.frameWidth) + " x " + std::to_string(replay.frameHeight);
-        return false;
+        return nullptr;
     }
-    if (!prepareProgress(replay, error)) return false;
+    if (!prepareProgress(replay, error)) return nullptr;
     const std::string strings =
         engine::FileUtils::getInstance()->fullPath(CxHelper::getLocalizedFileName("string.xml"));
     if (strings.empty()) {
         error = "the content pack (string.xml) is not on the search path";
-        return false;
+        return nullptr;
     }
     ccx::CCxStringResource::m_thisGlobal.load(strings.c_str());
     ccx::CCxUtilScreen::m_thisGlobal.init(true, kDesignWidth, kDesignHeight, 0, kBottomBand);
@@ -100,14 +88,33 @@ bool CxReplayPlayer::play(const CxReplay& replay, engine::HeadlessHost& host, Ou
     CxSceneVantoGame* scene = CxSceneVantoGame::create();
     if (!scene || !scene->start(replay.stage, false)) {
         error = "stage " + std::to_string(replay.stage) + " cannot be started (content pack complete?)";
-        return false;
+        return nullptr;
     }
-    // Held here, so that its layers stay readable even if the replay leaves the scene (the pause
-    // layer's buttons).
+    // Held by the caller, so that its layers stay readable even if the replay leaves the scene (the
+    // pause layer's buttons).
     scene->retain();
-    engine::Director* director = engine::Director::getInstance();
-    director->replaceScene(scene);
+    engine::Director::getInstance()->replaceScene(scene);
     host.step();
+    return scene;
+}
+
+void CxReplayPlayer::deliver(engine::HeadlessHost& host, const CxReplay::Event& e) {
+    switch (e.kind) {
+    case CxReplay::kDown: host.touchDown(0, e.x, e.y); break;
+    case CxReplay::kMove: host.touchMove(0, e.x, e.y); break;
+    case CxReplay::kUp: host.touchUp(0, e.x, e.y); break;
+    case CxReplay::kCancel: host.touchCancel(0, e.x, e.y); break;
+    case CxReplay::kBack:
+        host.pressBack();
+        host.releaseBack();
+        break;
+    }
+}
+
+bool CxReplayPlayer::play(const CxReplay& replay, engine::HeadlessHost& host, Outcome& outcome, std::string& error) {
+    CxSceneVantoGame* scene = startStage(replay, host, error);
+    if (!scene) return false;
+    engine::Director* director = engine::Director::getInstance();
 
     const int lastFrame = (replay.events.empty() ? 0 : replay.events.back().frame) + kFramesAfterLastEvent;
     const CxLayerVantoGame* game = scene->m_gameLayer;

@@ -3,6 +3,8 @@
 
 #include "play/CxReplay.h"
 
+class CxSceneVantoGame;
+
 namespace engine {
 class HeadlessHost;
 }
@@ -35,6 +37,12 @@ public:
     // False with the reason in `error` when the replay cannot be played (another frame size, a stage
     // or game kind the game refuses, missing content).
     static bool play(const CxReplay& replay, engine::HeadlessHost& host, Outcome& outcome, std::string& error);
+
+    // The start of play(): the replay's stage running on `host` as its frame 0 (the events are not
+    // looked at). The scene comes retained (release it); null with the reason in `error`.
+    static CxSceneVantoGame* startStage(const CxReplay& replay, engine::HeadlessHost& host, std::string& error);
+    // Feeds one event to the host, for the next frame.
+    static void deliver(engine::HeadlessHost& host, const CxReplay::Event& event);
 
     static const char* resultName(Result result);
     // "cleared grabs 3 score 19 stars 5 frames 412"

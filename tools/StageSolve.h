@@ -18,7 +18,6 @@ class StageRun {
 public:
     static constexpr int kFrameWidth = 640;
     static constexpr int kFrameHeight = 1024;
-    static constexpr int kBottomBand = 100;
     static constexpr long kSeed = 1;
 
     // Starts the stage on `host` (640 × 1024, the content pack on the search path), replacing

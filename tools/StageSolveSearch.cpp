@@ -4,13 +4,9 @@
 
 #include <box2d/box2d.h>
 
-#include "app/CxHelper.h"
-#include "ccx/CCxStringResource.h"
-#include "ccx/CCxUtilScreen.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
-#include "engine/Random.h"
 #include "physics/CxCarton.h"
 #include "physics/CxPhysicsUnits.h"
 #include "play/CxLayerVantoGame.h"
@@ -165,22 +161,15 @@ Judgement play(engine::HeadlessHost& host, unsigned stage, const std::vector<CxR
 }  // namespace
 
 StageRun::StageRun(engine::HeadlessHost& host, unsigned stage) : m_host(host) {
-    CxGameEntity& model = CxGameEntity::m_thisGlobal;
-    model.resetAllDataAndUnProtect();
-    model.m_loaded = false;
-    if (!model.setStartVantoGame(CxGameEntity::kGameKindTour) || stage >= model.m_stagePlays.size()) return;
-    model.m_stagePlays[stage].unlock = 1;
-    ccx::CCxStringResource::m_thisGlobal.load(
-        engine::FileUtils::getInstance()->fullPath(CxHelper::getLocalizedFileName("string.xml")).c_str());
-    ccx::CCxUtilScreen::m_thisGlobal.init(true, kFrameWidth, kFrameHeight, 0, kBottomBand);
-    srand48(kSeed);
-    engine::seedRandom(kSeed);
-    m_scene = CxSceneVantoGame::create();
-    if (!m_scene || !m_scene->start(stage, false)) return;
-    m_scene->retain();
-    engine::Director::getInstance()->replaceScene(m_scene);
-    m_host.step();
-    m_game = m_scene->m_gameLayer;
+    CxReplay start;
+    start.stage = stage;
+    start.gameKind = CxGameEntity::kGameKindTour;
+    start.seed = kSeed;
+    start.frameWidth = kFrameWidth;
+    start.frameHeight = kFrameHeight;
+    std::string error;
+    m_scene = CxReplayPlayer::startStage(start, host, error);
+    if (m_scene) m_game = m_scene->m_gameLayer;
 }
 
 StageRun::~StageRun() {
@@ -202,19 +191,8 @@ void StageRun::runUntil(const std::vector<CxReplay::Event>& events, int until) {
     engine::Director* director = engine::Director::getInstance();
     while (m_frame < until && !isOver() && director->getRunningScene() == m_scene) {
         while (m_next < events.size() && events[m_next].frame < m_frame) ++m_next;
-        for (; m_next < events.size() && events[m_next].frame == m_frame; ++m_next) {
-            const CxReplay::Event& e = events[m_next];
-            switch (e.kind) {
-                case CxReplay::kDown: m_host.touchDown(0, e.x, e.y); break;
-                case CxReplay::kMove: m_host.touchMove(0, e.x, e.y); break;
-                case CxReplay::kUp: m_host.touchUp(0, e.x, e.y); break;
-                case CxReplay::kCancel: m_host.touchCancel(0, e.x, e.y); break;
-                case CxReplay::kBack:
-                    m_host.pressBack();
-                    m_host.releaseBack();
-                    break;
-            }
-        }
+        for (; m_next < events.size() && events[m_next].frame == m_frame; ++m_next)
+            CxReplayPlayer::deliver(m_host, events[m_next]);
         m_host.step();
         ++m_frame;
     }
