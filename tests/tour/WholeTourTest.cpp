@@ -1,0 +1,365 @@
+// A tour as a player makes it: the game starts through its delegate on a 640 × 1024 window, the start
+// button leads to world 0's stage select, stage icons are tapped, every stage is played with the
+// input of its committed replay, the result screen's buttons lead on, and the title shows what was
+// won. Every press goes through the touch path, at the place the button is drawn.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CxAppDelegate.h"
+#include "app/CxPlatformAccess.h"
+#include "app/CxPlatformBridgeAbstruct.h"
+#include "ccx/CCxStringResource.h"
+#include "ccx/CCxTableView.h"
+#include "ending/CxLayerEnding.h"
+#include "ending/CxSceneEnding.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/HeadlessHost.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/TableView.h"
+#include "play/CxLayerHowto.h"
+#include "play/CxLayerVantoGame.h"
+#include "play/CxLayerVantoResult.h"
+#include "play/CxReplay.h"
+#include "play/CxReplayPlayer.h"
+#include "play/CxSceneVantoGame.h"
+#include "progress/CxGameEntity.h"
+#include "stages/CxStageWorld.h"
+#include "stages/CxStageWorldMeta.h"
+#include "support/TempDir.h"
+#include "tests/replays/CommittedReplays.h"
+#include "title/CxLayerTitleMenu.h"
+#include "title/CxLayerTitleSelect.h"
+#include "title/CxLayerTitleWorld.h"
+#include "title/CxSceneTitle.h"
+#include "title/CxSelectCell.h"
+
+namespace {
+
+constexpr int kFrameWidth = 640;
+constexpr int kFrameHeight = 1024;
+// Generous bounds for waiting on a screen: turns, fades and the result's choreography take seconds.
+constexpr int kWaitFrames = 60 * 20;
+
+engine::Scene* runningScene() {
+    return engine::Director::getInstance()->getRunningScene();
+}
+
+// The first node of type T in the tree under `node`, depth first.
+template <typename T>
+T* findIn(engine::Node* node) {
+    if (!node) return nullptr;
+    if (auto* found = dynamic_cast<T*>(node)) return found;
+    for (engine::Node* child : node->getChildren()) {
+        if (T* found = findIn<T>(child)) return found;
+    }
+    return nullptr;
+}
+
+// Shown only if it exists and it and every parent are visible.
+bool isShown(const engine::Node* node) {
+    if (!node) return false;
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
+
+std::string replayPath(unsigned stage) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/stage%03u.replay", stage);
+    return committedreplays::folder() + name;
+}
+
+class WholeTour : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* content = std::getenv("ZELLRUN_CONTENT_DIR");
+        ASSERT_NE(content, nullptr);
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(content) + "/"});
+        CxPlatformAccess::m_thisGlobal.m_bridge = &bridge;
+        CxGameEntity::m_thisGlobal.resetAllDataAndUnProtect();
+        ccx::CCxStringResource::m_thisGlobal.m_strings.clear();
+        host = std::make_unique<engine::HeadlessHost>(engine::Size(kFrameWidth, kFrameHeight));
+        host->setWritablePath(saves.path());
+        app = std::make_unique<CxAppDelegate>();
+    }
+    void launch() { ASSERT_TRUE(host->launch()); }
+    void TearDown() override {
+        app.reset();
+        host.reset();
+        CxPlatformAccess::m_thisGlobal.m_bridge = nullptr;
+        CxGameEntity::m_thisGlobal.resetAllDataAndUnProtect();
+    }
+
+    CxGameEntity& model() { return CxGameEntity::m_thisGlobal; }
+
+    // Runs frames until `done` holds (checked before each frame); false after kWaitFrames.
+    template <typename Done>
+    bool waitFor(Done done) {
+        for (int frame = 0; frame < kWaitFrames; ++frame) {
+            if (done()) return true;
+            host->step();
+        }
+        return done();
+    }
+
+    // Window pixels of a point in design units (the view's fitting inverted).
+    void windowOf(const engine::Vec2& design, float& x, float& y) const {
+        const engine::GLView* view = host->getView();
+        const engine::Vec2 origin = view->convertWindowToDesign(0, 0);
+        const engine::Vec2 unit = view->convertWindowToDesign(1, 1);
+        x = (design.x - origin.x) / (unit.x - origin.x);
+        y = (design.y - origin.y) / (unit.y - origin.y);
+    }
+    // A finger down and up on the middle of `node` as drawn, one frame each.
+    void tap(const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        float x = 0, y = 0;
+        windowOf(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)), x, y);
+        host->touchDown(0, x, y);
+        host->step();
+        host->touchUp(0, x, y);
+        host->step();
+    }
+    // Waits until the item with `tag` in `menu` is shown, can be pressed and has stood still for a
+    // few frames (buttons fly in), then taps it.
+    bool press(engine::Menu* menu, int tag) {
+        engine::MenuItem* item = nullptr;
+        engine::Vec2 last;
+        int still = 0;
+        const bool ready = waitFor([&] {
+            item = dynamic_cast<engine::MenuItem*>(menu->getChildByTag(tag));
+            if (!item || !item->isEnabled() || !menu->isEnabled() || !isShown(item)) return false;
+            const engine::Vec2 at = menu->convertToWorldSpace(item->getPosition());
+            still = (at.x == last.x && at.y == last.y) ? still + 1 : 0;
+            last = at;
+            return still >= 10;
+        });
+        if (!ready) return false;
+        tap(item);
+        return true;
+    }
+
+    CxSceneTitle* waitForTitle(int state) {
+        CxSceneTitle* title = nullptr;
+        waitFor([&] {
+            title = dynamic_cast<CxSceneTitle*>(runningScene());
+            return title && title->m_state == state && title->m_currentLayer && title->m_currentLayer->m_menu &&
+                   title->m_currentLayer->m_menu->isEnabled();
+        });
+        return title && title->m_state == state ? title : nullptr;
+    }
+
+    // The stage's icon on the select page, its column scrolled near the left edge; null when the
+    // page does not show it.
+    engine::Sprite* iconOf(CxLayerTitleSelect* select, unsigned stage) {
+        const long column = long(stage - select->m_firstIndex) / CxSelectCell::kIconCount;
+        select->setContentOffsetOfTable(-float(column) * CxSelectCell::kWidth, false, false);
+        host->step();
+        for (engine::Node* node : select->m_table->getContainer()->getChildren()) {
+            auto* cell = dynamic_cast<CxSelectCell*>(node);
+            if (!cell || cell->m_firstStageIndex < 0) continue;
+            const int icon = int(stage) - cell->m_firstStageIndex;
+            if (icon < 0 || icon >= CxSelectCell::kIconCount) continue;
+            engine::Sprite* box = cell->m_boxes[icon];
+            const engine::Size size = box->getContentSize();
+            float x = 0, y = 0;
+            windowOf(box->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)), x, y);
+            return x > 0 && x < kFrameWidth && y > 0 && y < kFrameHeight ? box : nullptr;
+        }
+        return nullptr;
+    }
+
+    // Plays the running game scene's stage with the input of the stage's committed replay, aligned
+    // on the first frame in which the world steps; taps the how-to page away first if there is one.
+    // The replay player starts a stage without a how-to page and counts frames from the first step
+    // after the scene was made the running one.
+    CxSceneVantoGame* playStage(unsigned stage) {
+        CxReplay replay;
+        std::string error;
+        EXPECT_TRUE(CxReplay::readFile(replayPath(stage), replay, error)) << error;
+        CxSceneVantoGame* scene = nullptr;
+        EXPECT_TRUE(waitFor([&] {
+            scene = dynamic_cast<CxSceneVantoGame*>(runningScene());
+            return scene && scene->m_gameLayer && scene->m_phase >= CxSceneVantoGame::kPhaseHowto;
+        })) << "stage " << stage << " never started";
+        if (!scene) return nullptr;
+        EXPECT_EQ(model().m_stageIndex, stage);
+        if (scene->m_phase == CxSceneVantoGame::kPhaseHowto) {
+            host->touchDown(0, kFrameWidth / 2, kFrameHeight / 2);
+            host->step();
+            host->touchUp(0, kFrameWidth / 2, kFrameHeight / 2);
+        }
+        CxLayerVantoGame* game = scene->m_gameLayer;
+        EXPECT_TRUE(waitFor([&] { return game->m_playTime > 0; })) << "stage " << stage << " never played";
+        // The replay player's scene makes its first world step in the frame that makes it the
+        // running one, before its frame 0; here that was the frame just run, so the replay's frame
+        // f is the f-th from now.
+        size_t next = 0;
+        for (int frame = 0; frame < kWaitFrames * 3; ++frame) {
+            while (next < replay.events.size() && replay.events[next].frame <= frame)
+                CxReplayPlayer::deliver(*host, replay.events[next++]);
+            host->step();
+            if (game->m_state == CxLayerVantoGame::kStateGameClear || game->m_state == CxLayerVantoGame::kStateGameOver)
+                break;
+        }
+        EXPECT_EQ(game->m_state, CxLayerVantoGame::kStateGameClear) << "stage " << stage;
+        EXPECT_EQ(game->m_grabCount, expectedGrabs(stage)) << "stage " << stage;
+        return scene;
+    }
+
+    int expectedGrabs(unsigned stage) {
+        const std::string text = committedreplays::textOf(replayPath(stage));
+        const size_t at = text.find("# expect cleared grabs ");
+        return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + 23);
+    }
+
+    CxLayerVantoResult* waitForResult() {
+        CxLayerVantoResult* result = nullptr;
+        waitFor([&] { return (result = findIn<CxLayerVantoResult>(runningScene())) != nullptr; });
+        return result;
+    }
+
+    class Bridge : public CxPlatformBridgeAbstruct {};
+    Bridge bridge;
+    testsupport::TempDir saves;
+    std::unique_ptr<engine::HeadlessHost> host;
+    std::unique_ptr<CxAppDelegate> app;
+};
+
+TEST_F(WholeTour, TheFirstStagesPlayedFromTheTitleShowTheirRecordsOnTheStageSelect) {
+    constexpr unsigned kStages = 5;
+    for (unsigned stage = 0; stage < kStages; ++stage)
+        ASSERT_TRUE(std::filesystem::exists(replayPath(stage))) << replayPath(stage);
+
+    launch();
+    CxSceneTitle* title = waitForTitle(CxSceneTitle::kStateMenu);
+    ASSERT_NE(title, nullptr) << "the splash never led to the title";
+    ASSERT_TRUE(model().isFirstStart());
+    ASSERT_TRUE(press(title->m_layerMenu->m_menu, CxLayerTitleMenu::kTagStart));
+    title = waitForTitle(CxSceneTitle::kStateSelect);
+    ASSERT_NE(title, nullptr) << "the first start leads to world 0's stage select";
+    ASSERT_EQ(title->m_layerSelect->m_world, 0);
+
+    engine::Sprite* icon = iconOf(title->m_layerSelect, 0);
+    ASSERT_NE(icon, nullptr);
+    tap(icon);
+
+    std::vector<unsigned> stars;
+    for (unsigned stage = 0; stage < kStages; ++stage) {
+        CxSceneVantoGame* scene = playStage(stage);
+        ASSERT_NE(scene, nullptr);
+        ASSERT_EQ(scene->m_gameLayer->m_state, CxLayerVantoGame::kStateGameClear) << "stage " << stage;
+        CxLayerVantoResult* result = waitForResult();
+        ASSERT_NE(result, nullptr) << "stage " << stage;
+        EXPECT_EQ(model().m_stagePlays[stage].clearCount, 1u);
+        stars.push_back(model().m_stagePlays[stage].highRank);
+        const bool last = stage + 1 == kStages;
+        ASSERT_TRUE(press(result->m_menu, last ? CxLayerVantoResult::kTagSecond : CxLayerVantoResult::kTagNext))
+            << "stage " << stage;
+    }
+
+    title = waitForTitle(CxSceneTitle::kStateSelect);
+    ASSERT_NE(title, nullptr) << "the select button leads back to the stage select";
+    EXPECT_EQ(title->m_layerSelect->m_world, 0);
+    // A clear in world 0 opens the three stages after it: the fifth clear (stage 4) opens 5 to 7.
+    constexpr unsigned kLastOpen = kStages + 2;
+    for (unsigned stage = 0; stage <= kLastOpen + 1; ++stage) {
+        EXPECT_EQ(model().m_stagePlays[stage].unlock, stage <= kLastOpen ? 1u : 0u) << "stage " << stage;
+    }
+    EXPECT_EQ(model().m_total.clearedCount, kStages);
+
+    // What the select page shows: the cleared stages with their stars, the open ones without, the
+    // next one locked.
+    for (unsigned stage = 0; stage <= kLastOpen + 1; ++stage) {
+        engine::Sprite* box = iconOf(title->m_layerSelect, stage);
+        ASSERT_NE(box, nullptr) << "stage " << stage;
+        auto* cell = dynamic_cast<CxSelectCell*>(box->getParent());
+        ASSERT_NE(cell, nullptr);
+        const int i = int(stage) - cell->m_firstStageIndex;
+        EXPECT_EQ(isShown(cell->m_locks[i]), stage > kLastOpen) << "stage " << stage;
+        EXPECT_EQ(isShown(cell->m_stars[i]), stage < kStages) << "stage " << stage;
+    }
+
+    // And the progress survives the next start of the game.
+    const std::vector<unsigned> before = stars;
+    CxGameEntity::m_thisGlobal.resetAllDataAndUnProtect();
+    ASSERT_TRUE(CxGameEntity::m_thisGlobal.load(0));
+    for (unsigned stage = 0; stage < kStages; ++stage) {
+        EXPECT_EQ(model().m_stagePlays[stage].highRank, before[stage]) << "stage " << stage;
+    }
+}
+
+TEST_F(WholeTour, ClearingWorld0sLastStageLeadsThroughTheTourEndingBackToTheStageSelect) {
+    const CxStageWorldMeta* world = CxStageWorld::getMeta(0);
+    ASSERT_NE(world, nullptr);
+    const unsigned last = world->lastIndex;
+    ASSERT_TRUE(std::filesystem::exists(replayPath(last))) << replayPath(last);
+    // A save in which every stage of world 0 but its last has been cleared.
+    for (unsigned i = world->firstIndex; i <= last; ++i) {
+        model().m_stagePlays[i].unlock = 1;
+        model().m_stagePlays[i].clearCount = i < last ? 1 : 0;
+        model().m_stagePlays[i].highRank = i < last ? 3 : 0;
+        model().m_stagePlays[i].playCount = i < last ? 1 : 0;
+    }
+    model().m_loaded = true;
+    ASSERT_TRUE(model().save(0));
+    model().resetAllDataAndUnProtect();
+    model().m_loaded = false;
+
+    launch();
+    CxSceneTitle* title = waitForTitle(CxSceneTitle::kStateMenu);
+    ASSERT_NE(title, nullptr);
+    ASSERT_EQ(model().m_stagePlays[last - 1].clearCount, 1u) << "the save was loaded";
+    ASSERT_TRUE(press(title->m_layerMenu->m_menu, CxLayerTitleMenu::kTagStart));
+    title = waitForTitle(CxSceneTitle::kStateWorld);
+    ASSERT_NE(title, nullptr) << "later starts lead to the world select";
+    ASSERT_TRUE(press(title->m_layerWorld->m_menu, CxLayerTitleWorld::kTagWorld0));
+    title = waitForTitle(CxSceneTitle::kStateSelect);
+    ASSERT_NE(title, nullptr);
+    engine::Sprite* icon = iconOf(title->m_layerSelect, last);
+    ASSERT_NE(icon, nullptr);
+    tap(icon);
+
+    CxSceneVantoGame* scene = playStage(last);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->m_gameLayer->m_state, CxLayerVantoGame::kStateGameClear);
+    EXPECT_TRUE(model().isClearedWorld(0));
+    CxLayerVantoResult* result = waitForResult();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(press(result->m_menu, CxLayerVantoResult::kTagNext));
+
+    // The tour ending, marked as shown and saved, plays its script to the menu.
+    CxSceneEnding* ending = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (ending = dynamic_cast<CxSceneEnding*>(runningScene())) != nullptr; }));
+    EXPECT_EQ(ending->m_kind, CxGameEntity::kGameKindTour);
+    EXPECT_EQ(model().m_worldPlays[0].shownEnding, 1u);
+    CxLayerEnding* layer = findIn<CxLayerEnding>(ending);
+    ASSERT_NE(layer, nullptr);
+    int frames = 0;
+    for (; frames < 60 * 120 && !(layer->m_menu && layer->m_menu->getChildByTag(CxLayerEnding::kTagBack)); ++frames)
+        host->step();
+    EXPECT_NEAR(frames / 60.0, 90.7, 0.5) << "the tour script reaches its menu at 90.7 s";
+    ASSERT_TRUE(press(layer->m_menu, CxLayerEnding::kTagBack));
+    title = waitForTitle(CxSceneTitle::kStateSelect);
+    ASSERT_NE(title, nullptr) << "the ending's back button leads to the stage select";
+
+    // Saved: a new start finds the ending shown and the world cleared.
+    model().resetAllDataAndUnProtect();
+    ASSERT_TRUE(model().load(0));
+    EXPECT_EQ(model().m_worldPlays[0].shownEnding, 1u);
+    EXPECT_TRUE(model().isClearedWorld(0));
+}
+
+}  // namespace
