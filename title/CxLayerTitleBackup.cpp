@@ -160,7 +160,7 @@ bool CxLayerTitleBackup::onQuery(CxLayerQuery* query, int answerTag) {
                          text(m_savedOnce ? "query_backup_save_success_msg" : "query_backup_save_failed_msg"), "", "",
                          text("query_btn_ok"), nullptr);
             onPreShow();
-            m_queryPhase = kPhaseSaveResult;
+            m_queryPhase = kPhaseResult;
             return false;
         }
         if (m_pressedTag == kTagReset) {
@@ -169,7 +169,15 @@ bool CxLayerTitleBackup::onQuery(CxLayerQuery* query, int answerTag) {
             CxHelper::replaceScene(CxSceneTitle::create());
         } else if (entry && entry->slot != 0) {
             ccx::CCxAudioManager::m_thisGlobal.playEffect("se_o28.mp3", false);
-            if (restoreSlot(entry->slot)) CxHelper::replaceScene(CxSceneTitle::create());
+            if (!restoreSlot(entry->slot)) {
+                // Told like a save result: one button, back to the page; the progress is as it was.
+                query->setup(query->m_queryId, false, text("error_restore_failed"), "", "", text("query_btn_ok"),
+                             nullptr);
+                onPreShow();
+                m_queryPhase = kPhaseResult;
+                return false;
+            }
+            CxHelper::replaceScene(CxSceneTitle::create());
         }
     }
     m_queryPhase = kPhaseNone;

@@ -18,7 +18,7 @@ public:
     static constexpr int kSaveSlot = 2;
     static constexpr int kPhaseNone = 0;
     static constexpr int kPhaseAsked = 1;
-    static constexpr int kPhaseSaveResult = 2;
+    static constexpr int kPhaseResult = 2;  // the result of a save or of a failed restore is shown
 
     static CxLayerTitleBackup* create();
 

@@ -48,6 +48,18 @@ protected:
         return page->onQuery(query, answer);
     }
     bool titleSceneIsComing() { return host->m_exitNotices > 0; }
+    // A failed restore is told on the question dialog with a single OK, which leads back to the page.
+    void expectRestoreFailedShown() {
+        EXPECT_NE(text("error_restore_failed"), "");
+        EXPECT_EQ(query->m_systemMessageLabel->getString(), text("error_restore_failed"));
+        EXPECT_FALSE(query->m_buttonItems[0]->isVisible());
+        EXPECT_FALSE(query->m_buttonItems[1]->isVisible());
+        EXPECT_EQ(query->m_buttonLabels[2]->getString(), text("query_btn_ok"));
+        EXPECT_EQ(page->m_queryPhase, CxLayerTitleBackup::kPhaseResult);
+        EXPECT_TRUE(page->onQuery(query, CxLayerQuery::kTagButton3));
+        EXPECT_EQ(page->m_queryPhase, CxLayerTitleBackup::kPhaseNone);
+        EXPECT_EQ(page->m_pressedTag, 0);
+    }
 
     testsupport::TempDir m_dir;
     selecttest::HostScene* host = nullptr;
@@ -86,7 +98,7 @@ TEST_F(CxLayerTitleBackupTest, SavingGoesToSlotTwoAndShowsTheResultWithOneButton
     EXPECT_FALSE(query->m_buttonItems[0]->isVisible());
     EXPECT_FALSE(query->m_buttonItems[1]->isVisible());
     EXPECT_EQ(query->m_buttonLabels[2]->getString(), text("query_btn_ok"));
-    EXPECT_EQ(page->m_queryPhase, CxLayerTitleBackup::kPhaseSaveResult);
+    EXPECT_EQ(page->m_queryPhase, CxLayerTitleBackup::kPhaseResult);
 
     EXPECT_TRUE(page->onQuery(query, CxLayerQuery::kTagButton3));
     EXPECT_EQ(page->m_queryPhase, CxLayerTitleBackup::kPhaseNone);
@@ -125,22 +137,24 @@ TEST_F(CxLayerTitleBackupTest, RestoringSlotOneBringsItsDataBackAndRebuildsTheTi
     EXPECT_TRUE(titleSceneIsComing());
 }
 
-TEST_F(CxLayerTitleBackupTest, ARestoreThatCannotLoadKeepsTheProgress) {
+TEST_F(CxLayerTitleBackupTest, ARestoreThatCannotLoadKeepsTheProgressAndSaysSo) {
     testsupport::fillRichProgress(model(), 3);
     CxGameEntity expected;
     testsupport::fillRichProgress(expected, 3);
     // A slot that vanished after the page was shown: it would load as fresh data.
     EXPECT_TRUE(page->onQuery(query, 0));
     page->m_pressedTag = kTagOnSave;
-    page->m_queryPhase = CxLayerTitleBackup::kPhaseAsked;
-    EXPECT_TRUE(page->onQuery(query, CxLayerQuery::kTagButton2));
+    page->onSetupLayerQuery(query, 4);
+    EXPECT_FALSE(page->onQuery(query, CxLayerQuery::kTagButton2));
     EXPECT_EQ(testsupport::savedDataDifference(expected, model()), "");
+    expectRestoreFailedShown();
     // A damaged slot: the progress comes back from the save file.
     m_dir.write(CxGameEntity::getSaveFileName(1), "<not a save>");
     page->onPreShow();
-    EXPECT_TRUE(askAndAnswer(kTagOnBoot, CxLayerQuery::kTagButton2));
+    EXPECT_FALSE(askAndAnswer(kTagOnBoot, CxLayerQuery::kTagButton2));
     EXPECT_EQ(testsupport::savedDataDifference(expected, model()), "");
     EXPECT_FALSE(model().m_protected);
+    expectRestoreFailedShown();
     EXPECT_FALSE(titleSceneIsComing());
 }
 
