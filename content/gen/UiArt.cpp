@@ -205,20 +205,23 @@ void selectFrame(const FrameCanvas& c) {
     cairo_stroke(c.cr);
 }
 
-// The big box button of the result screens: an open carton, captions go on its front.
+// The big box button of the result screens: an open carton, captions go on its front. Captions sit
+// 165 to 200 above the frame's bottom, so the label covers 114 to 238.
 // The box keeps a clear margin at its sides: the result and failed screens set the boxes 200 units
-// apart at scale 0.8 to 0.9, so the drawn box must stay narrower than that.
+// apart at scale 0.8 to 0.9, so the drawn box must stay narrower than that. It is short, and its
+// bottom stays 72 above the frame's: on the result screen the boxes stand over the top of the clear
+// panel, whose stamp must show below them.
 void boxButton(const FrameCanvas& c) {
     cairo_t* cr = c.cr;
-    const double side = 34;
-    polygonPath(cr, {{side + 6, 60}, {side + 46, 20}, {c.w - side - 46, 20}, {c.w - side - 6, 60}});
+    const double side = 34, top = 36, bottom = c.h - 72.0;
+    polygonPath(cr, {{side + 6, top}, {side + 40, 8}, {c.w - side - 40, 8}, {c.w - side - 6, top}});
     fillAndStroke(cr, ink::kKraftDark, ink::kLine, 3);
-    roundRect(cr, side, 60, c.w - 2 * side, c.h - 74, 10);
+    roundRect(cr, side, top, c.w - 2 * side, bottom - top, 10);
     fillAndStroke(cr, ink::kKraft, ink::kLine, 3);
-    cairo_rectangle(cr, c.w / 2.0 - 26, 60, 52, 60);
+    cairo_rectangle(cr, c.w / 2.0 - 24, 8, 48, top + 10);
     setColour(cr, ink::kTape, 0.8);
     cairo_fill(cr);
-    roundRect(cr, side + 12, 130, c.w - 2 * side - 24, 100, 12);
+    roundRect(cr, side + 10, c.h - 238.0, c.w - 2 * side - 20, 124, 12);
     fillAndStroke(cr, ink::kPaper, ink::kKraftDark, 2);
 }
 

@@ -18,23 +18,34 @@ enum class Look {
     Badge,   // words on a red star burst
 };
 
+// Where in its frame a picture is drawn, in pixels from the frame's top-left corner; an empty area is
+// the whole frame. Some pictures keep part of their frame clear because of what the screen shows
+// next to them.
+struct Area {
+    int x, y, w, h;
+};
+
 struct FrameWords {
     const char* frame;
     Look look;
     const char* english;
     const char* japanese;  // used on the "-ja" variant of a localized atlas
+    Area area = {};
 };
 
 const FrameWords kWords[] = {
     // game_ui_txt
     {"gu_txt_judge.png", Look::Text, "JUDGING", "判定中"},
-    {"gu_res_txt_stage.png", Look::Text, "STAGE", "ステージ"},
-    {"gu_res_txt_new_record.png", Look::Text, "NEW RECORD!", "新記録!"},
+    // The stage number stands right of the caption and reaches back over its right end.
+    {"gu_res_txt_stage.png", Look::Text, "STAGE", "ステージ", {0, 0, 136, 64}},
+    // The record words go above the stage caption, which sits below the frame's centre.
+    {"gu_res_txt_new_record.png", Look::Text, "NEW RECORD!", "新記録!", {20, 0, 260, 40}},
     {"gu_res_txt_score.png", Look::Text, "SCORE", "スコア"},
     {"gu_res_txt_grab.png", Look::Text, "GRABS", "つかんだ回数"},
     {"gu_txt_fewercaught.png", Look::Text, "Fewer grabs, higher score!", "つかむ回数が少ないほど高得点!"},
     {"gu_res_txt_highscore.png", Look::Text, "HIGH SCORE", "ハイスコア"},
-    {"gu_res_txt_clear.png", Look::Stamp, "CLEAR!", "クリア!"},
+    // The result's buttons come to stand over the top of the clear panel: the stamp keeps low.
+    {"gu_res_txt_clear.png", Look::Stamp, "CLEAR!", "クリア!", {20, 44, 260, 92}},
     {"gu_res_btn_select.png", Look::Text, "STAGES", "ステージ選択"},
     {"gu_res_btn_quit.png", Look::Text, "QUIT", "やめる"},
     {"gu_res_btn_retry.png", Look::Text, "RETRY", "リトライ"},
@@ -46,9 +57,13 @@ const FrameWords kWords[] = {
     {"gu_res_txt_gameover.png", Look::Text, "GAME OVER", "ゲームオーバー"},
     {"gu_res_txt_dropped.png", Look::Text, "A box fell!", "箱が落ちた!"},
     // game_ui_02 (the same in both languages)
-    {"gu_res_new.png", Look::Badge, "NEW", "NEW"},
+    // The badge lands just left of the first star of the result and may come to rest turned by up to
+    // 50 degrees: it is drawn low in the left of its frame, clear of the stars and the words above.
+    {"gu_res_new.png", Look::Badge, "NEW", "NEW", {0, 18, 72, 60}},
     {"gu_btn_moregame.png", Look::Button, "MORE\nGAMES", "MORE\nGAMES"},
-    {"gu_btn_moregame_2.png", Look::Button, "MORE GAMES", "MORE GAMES"},
+    // The failed screen sets this one at its top right, just right of a stage number that may have
+    // three digits: the button keeps to the right of its frame.
+    {"gu_btn_moregame_2.png", Look::Button, "MORE\nGAMES", "MORE\nGAMES", {26, 0, 124, 96}},
     // title_scene_txt
     {"tu_panel_txt.png", Look::Text, "ZELLRUN", "ゼルラン"},
     {"tu_btn_start.png", Look::Button, "START", "スタート"},
@@ -114,30 +129,30 @@ constexpr int kMaxPx = 64;
 constexpr int kMaxTextPx = 120;  // words alone grow to fill their frame
 constexpr int kMaxProsePx = 40;
 
-void stamp(const FrameCanvas& c, const std::string& words) {
+void stamp(const FrameCanvas& c, const std::string& words, const Area& a) {
     cairo_t* cr = c.cr;
-    roundRect(cr, 4, 4, c.w - 8, c.h - 8, 14);
+    roundRect(cr, a.x + 4, a.y + 4, a.w - 8, a.h - 8, 14);
     setColour(cr, ink::kRed);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
-    drawWords(c, words, 12, 10, c.w - 24, c.h - 20, {ink::kRed, ink::kWhite, 3}, kMaxPx + 20);
+    drawWords(c, words, a.x + 12, a.y + 10, a.w - 24, a.h - 20, {ink::kRed, ink::kWhite, 3}, kMaxPx + 20);
 }
 
-void button(const FrameCanvas& c, const std::string& words) {
+void button(const FrameCanvas& c, const std::string& words, const Area& a) {
     cairo_t* cr = c.cr;
-    roundRect(cr, 2, 6, c.w - 4, c.h - 8, 16);  // the button's edge, seen below its face
+    roundRect(cr, a.x + 2, a.y + 6, a.w - 4, a.h - 8, 16);  // the button's edge, seen below its face
     setColour(cr, ink::kKraftDark);
     cairo_fill(cr);
-    roundRect(cr, 2, 2, c.w - 4, c.h - 10, 16);
+    roundRect(cr, a.x + 2, a.y + 2, a.w - 4, a.h - 10, 16);
     fillAndStroke(cr, ink::kKraft, ink::kLine, 2.5);
-    roundRect(cr, 9, 8, c.w - 18, c.h - 22, 11);
+    roundRect(cr, a.x + 9, a.y + 8, a.w - 18, a.h - 22, 11);
     static const double kDash[] = {6, 4};
     cairo_set_dash(cr, kDash, 2, 0);
     setColour(cr, ink::kKraftLight);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    drawWords(c, words, 14, 8, c.w - 28, c.h - 22, kBoldWords, kMaxPx);
+    drawWords(c, words, a.x + 14, a.y + 8, a.w - 28, a.h - 22, kBoldWords, kMaxPx);
 }
 
 void banner(const FrameCanvas& c, const std::string& words) {
@@ -150,15 +165,16 @@ void banner(const FrameCanvas& c, const std::string& words) {
     drawWords(c, words, 16, 14, c.w - 32, c.h - 28, kInkWords, kMaxPx);
 }
 
-void badge(const FrameCanvas& c, const std::string& words) {
+void badge(const FrameCanvas& c, const std::string& words, const Area& a) {
     cairo_t* cr = c.cr;
     cairo_save(cr);
-    cairo_translate(cr, c.w / 2.0, c.h / 2.0);
-    cairo_scale(cr, c.w / 2.0 - 2, c.h / 2.0 - 2);
+    cairo_translate(cr, a.x + a.w / 2.0, a.y + a.h / 2.0);
+    cairo_scale(cr, a.w / 2.0 - 2, a.h / 2.0 - 2);
     starPath(cr, 0, 0, 1, 0.82, 14);
     cairo_restore(cr);
     fillAndStroke(cr, ink::kRed, {0.55, 0.08, 0.06}, 2);
-    drawWords(c, words, c.w * 0.2, c.h * 0.2, c.w * 0.6, c.h * 0.6, {ink::kWhite, {0.55, 0.08, 0.06}, 2}, kMaxPx);
+    drawWords(c, words, a.x + a.w * 0.2, a.y + a.h * 0.2, a.w * 0.6, a.h * 0.6, {ink::kWhite, {0.55, 0.08, 0.06}, 2},
+              kMaxPx);
 }
 
 }  // namespace
@@ -168,18 +184,19 @@ bool paintWordPicture(const FrameCanvas& canvas, const std::string& name) {
                                     [&](const FrameWords& w) { return name == w.frame; });
     if (entry == std::end(kWords)) return false;
     const std::string words = canvas.japanese ? entry->japanese : entry->english;
+    const Area a = entry->area.w > 0 ? entry->area : Area{0, 0, canvas.w, canvas.h};
     switch (entry->look) {
         case Look::Text:
-            drawWords(canvas, words, 2, 2, canvas.w - 4, canvas.h - 4, canvas.tinted ? kTintWords : kBoldWords,
+            drawWords(canvas, words, a.x + 2, a.y + 2, a.w - 4, a.h - 4, canvas.tinted ? kTintWords : kBoldWords,
                       kMaxTextPx);
             break;
         case Look::Prose:
             drawWords(canvas, words, 2, 2, canvas.w - 4, canvas.h - 4, kBoldWords, kMaxProsePx);
             break;
-        case Look::Stamp: stamp(canvas, words); break;
-        case Look::Button: button(canvas, words); break;
+        case Look::Stamp: stamp(canvas, words, a); break;
+        case Look::Button: button(canvas, words, a); break;
         case Look::Banner: banner(canvas, words); break;
-        case Look::Badge: badge(canvas, words); break;
+        case Look::Badge: badge(canvas, words, a); break;
     }
     return true;
 }
