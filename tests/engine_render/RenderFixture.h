@@ -22,10 +22,14 @@ namespace rendertest {
 // RGBA8888 pixels of a w × h picture where pixel (x, y) (row y from the top) is
 // (x * 16, y * 16, seed, 255), so every pixel of a small picture differs.
 inline std::vector<uint8_t> patternPixels(int w, int h, uint8_t seed = 7) {
-    std::vector<uint8_t> px;
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            px.insert(px.end(), {static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), seed, 255});
+            uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+            p[0] = static_cast<uint8_t>(x * 16);
+            p[1] = static_cast<uint8_t>(y * 16);
+            p[2] = seed;
+            p[3] = 255;
         }
     }
     return px;
