@@ -4,23 +4,59 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
+
+#include "engine/Diagnostics.h"
 
 namespace ccx {
 
 namespace {
 
+FileWriteHook& writeHook() {
+    static FileWriteHook hook;
+    return hook;
+}
+
+FileWriteFault faultAt(FileWriteStep step) {
+    return writeHook() ? writeHook()(step) : FileWriteFault::None;
+}
+
+// Reports why `path` was not written, with the system's reason from errno; gives false.
+bool notWritten(const std::string& path, const char* what) {
+    engine::reportProblem("'" + path + "' not written: " + what + ": " + std::strerror(errno));
+    return false;
+}
+
 bool writeAll(int fd, const unsigned char* bytes, size_t size) {
     while (size > 0) {
-        const ssize_t n = ::write(fd, bytes, size);
+        const FileWriteFault fault = faultAt(FileWriteStep::Write);
+        if (fault == FileWriteFault::Fail) {
+            errno = EIO;
+            return false;
+        }
+        const size_t part = fault == FileWriteFault::Short ? std::max<size_t>(1, size / 2) : size;
+        const ssize_t n = ::write(fd, bytes, part);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = ENOSPC;
         if (n <= 0) return false;
         bytes += n;
         size -= static_cast<size_t>(n);
     }
     return true;
+}
+
+// Runs a step that returns 0 on success, unless the hook fails it.
+template <typename Call>
+bool step(FileWriteStep which, Call call) {
+    if (faultAt(which) == FileWriteFault::Fail) {
+        errno = EIO;
+        return false;
+    }
+    return call() == 0;
 }
 
 std::string folderOf(const std::string& path) {
@@ -32,31 +68,79 @@ std::string folderOf(const std::string& path) {
 // Makes a rename in the folder durable. Some file systems cannot sync a folder (EINVAL); the
 // rename is then as durable as they make it.
 bool syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = -1;
+    if (faultAt(FileWriteStep::OpenFolder) == FileWriteFault::Fail) {
+        errno = EIO;
+    } else {
+        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
     if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    const bool ok = step(FileWriteStep::SyncFolder, [&] { return ::fsync(fd) == 0 || errno == EINVAL ? 0 : -1; });
+    const int error = errno;
     ::close(fd);
+    errno = error;
     return ok;
 }
 
 }  // namespace
 
+void setFileWriteHook(FileWriteHook hook) {
+    writeHook() = std::move(hook);
+}
+
 bool writeFileAtomically(const std::string& path, const void* bytes, size_t size) {
-    if (path.empty() || path.back() == '/' || (!bytes && size > 0)) return false;
+    if (path.empty() || path.back() == '/' || (!bytes && size > 0)) {
+        errno = EINVAL;
+        return notWritten(path, "not a file path with bytes to write");
+    }
+    struct stat old;
+    const bool replacing = ::stat(path.c_str(), &old) == 0;
+    if (replacing && S_ISDIR(old.st_mode)) {
+        errno = EISDIR;
+        return notWritten(path, "a folder has its name");
+    }
     std::vector<char> temp(path.begin(), path.end());
     const char suffix[] = ".tmp.XXXXXX";
     temp.insert(temp.end(), suffix, suffix + sizeof suffix);  // with the terminator
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    struct stat old;
-    bool ok = ::stat(path.c_str(), &old) != 0 || ::fchmod(fd, old.st_mode & 07777) == 0;  // keep its permissions
-    ok = ok && writeAll(fd, static_cast<const unsigned char*>(bytes), size) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(temp.data(), path.c_str()) != 0) {
+    int fd = -1;
+    if (faultAt(FileWriteStep::Create) == FileWriteFault::Fail) {
+        errno = EIO;
+    } else {
+        fd = ::mkstemp(temp.data());
+    }
+    if (fd < 0) return notWritten(path, "no new file can be made in its folder");
+
+    const char* failure = nullptr;
+    if (replacing && !step(FileWriteStep::CopyPermissions, [&] { return ::fchmod(fd, old.st_mode & 07777); })) {
+        failure = "the old file's permissions cannot be given to the new one";
+    } else if (!writeAll(fd, static_cast<const unsigned char*>(bytes), size)) {
+        failure = "writing failed";
+    } else if (!step(FileWriteStep::Sync, [&] { return ::fsync(fd); })) {
+        failure = "syncing to disk failed";
+    }
+    int error = errno;
+    // A failed close still releases the file, so a failing one made by the hook does too.
+    const bool failClose = faultAt(FileWriteStep::Close) == FileWriteFault::Fail;
+    const bool closed = ::close(fd) == 0 && !failClose;
+    if (!closed && !failure) {
+        failure = "closing failed";
+        error = failClose ? EIO : errno;
+    }
+    if (!failure && !step(FileWriteStep::Rename, [&] { return std::rename(temp.data(), path.c_str()); })) {
+        failure = "the old file cannot be replaced";
+        error = errno;
+    }
+    if (failure) {
         ::unlink(temp.data());
+        errno = error;
+        return notWritten(path, failure);
+    }
+    if (!syncFolder(folderOf(path))) {
+        engine::reportProblem("'" + path + "' written but not known to be on disk: its folder cannot be synced: " +
+                              std::strerror(errno));
         return false;
     }
-    return syncFolder(folderOf(path));
+    return true;
 }
 
 }  // namespace ccx

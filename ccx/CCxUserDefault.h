@@ -37,7 +37,8 @@ public:
     void setBoolForKey(const char* key, bool value);          // "true" or "false"
 
     // Writes the document, indented, to the path with writeFileAtomically. False when there is no
-    // document or the write failed (the file on disk is then unchanged).
+    // document or the write failed (reported; the file on disk is then unchanged, unless only the
+    // final folder sync failed).
     bool flush();
     // Drops the document from memory; the path stays.
     void purge();

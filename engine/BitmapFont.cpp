@@ -1,5 +1,7 @@
 #include "engine/BitmapFont.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <sstream>
 
@@ -47,12 +49,14 @@ bool parseLine(const std::string& line, std::string* tag, Fields* fields) {
     }
 }
 
+// A whole decimal number within the range of an int (every field of the format is one).
 bool readNumber(const Fields& fields, const char* key, long* out) {
     auto it = fields.find(key);
     if (it == fields.end() || it->second.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     long v = std::strtol(it->second.c_str(), &end, 10);
-    if (*end != '\0') return false;
+    if (*end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
     *out = v;
     return true;
 }
@@ -161,7 +165,7 @@ const BitmapFont* BitmapFont::load(const std::string& file) {
     static std::map<std::string, std::unique_ptr<BitmapFont>> cache;
     const std::string path = FileUtils::getInstance()->fullPath(file);
     if (path.empty()) {
-        reportProblem("bitmap font not found: " + file);
+        reportProblemOnce("bitmap font '" + file + "' not found");
         return nullptr;
     }
     auto it = cache.find(path);
@@ -172,7 +176,7 @@ const BitmapFont* BitmapFont::load(const std::string& file) {
     // search paths as the font itself.
     std::unique_ptr<BitmapFont> font = parse(FileUtils::getInstance()->readString(path), folderOf(file), &error);
     if (!font) {
-        reportProblem("malformed bitmap font " + file + ": " + error);
+        reportProblemOnce("bitmap font '" + file + "' cannot be read: " + error);
         return nullptr;
     }
     const BitmapFont* result = font.get();

@@ -22,7 +22,8 @@ struct BitmapGlyph {
 // A bitmap font description in the AngelCode BMFont text format: "info", "common", "page", "chars",
 // "char", "kernings" and "kerning" lines of key=value pairs (values may be quoted). Unknown lines and
 // keys are skipped. A description without a common line height, without pages, with a page id out of
-// range, or with a char line missing one of its fields is malformed.
+// range, or with a char line missing one of its fields is malformed; so is a number beyond an int's
+// range where the format needs one.
 class BitmapFont {
 public:
     // The font at `file` (resolved through FileUtils), parsed once and cached by resolved path; null

@@ -11,5 +11,8 @@ using DiagnosticHandler = std::function<void(const std::string& message)>;
 
 void setDiagnosticHandler(DiagnosticHandler handler);
 void reportProblem(const std::string& message);
+// Reports `message` unless the same message was reported before since the handler was installed:
+// content that is missing or damaged is reported once, however often it is asked for.
+void reportProblemOnce(const std::string& message);
 
 }  // namespace engine

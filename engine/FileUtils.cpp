@@ -4,6 +4,7 @@
 #include <tinyxml2.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -63,7 +64,13 @@ Value parseElement(const tinyxml2::XMLElement* e, bool* ok) {
     }
     if (std::strcmp(name, "string") == 0 || std::strcmp(name, "date") == 0 || std::strcmp(name, "data") == 0)
         return Value(std::string(text));
-    if (std::strcmp(name, "integer") == 0) return Value(static_cast<int>(std::strtol(text, nullptr, 10)));
+    if (std::strcmp(name, "integer") == 0) {
+        // Beyond an int it would wrap to another number.
+        errno = 0;
+        const long v = std::strtol(text, nullptr, 10);
+        if (errno == ERANGE || v < INT_MIN || v > INT_MAX) *ok = false;
+        return Value(static_cast<int>(v));
+    }
     if (std::strcmp(name, "real") == 0) return Value(std::strtod(text, nullptr));
     if (std::strcmp(name, "true") == 0) return Value(true);
     if (std::strcmp(name, "false") == 0) return Value(false);
@@ -167,14 +174,14 @@ ValueMap FileUtils::parseValueMap(const char* text, size_t size, bool* okOut, st
 ValueMap FileUtils::readValueMap(const std::string& name) const {
     const std::string path = fullPath(name);
     if (path.empty()) {
-        reportProblem("property list '" + name + "' not found");
+        reportProblemOnce("property list '" + name + "' not found");
         return {};
     }
     const Data d = readData(path);
     bool ok = false;
     std::string error;
     ValueMap map = parseValueMap(reinterpret_cast<const char*>(d.getBytes()), d.getSize(), &ok, &error);
-    if (!ok) reportProblem("property list '" + name + "' cannot be read: " + error);
+    if (!ok) reportProblemOnce("property list '" + name + "' cannot be read: " + error);
     return map;
 }
 

@@ -17,7 +17,7 @@ constexpr png_uint_32 kMaxSide = 8192;
 bool Image::initWithFile(const std::string& path) {
     const Data data = FileUtils::getInstance()->readData(path);
     if (data.isNull()) {
-        reportProblem("image '" + path + "' not found or empty");
+        reportProblemOnce("image '" + path + "' not found or empty");
         return false;
     }
     return initWithPngData(data.getBytes(), data.getSize(), path);
@@ -29,18 +29,18 @@ bool Image::initWithPngData(const uint8_t* bytes, size_t size, const std::string
     image.version = PNG_IMAGE_VERSION;
     // The simplified reader keeps warnings and errors in image.message and prints nothing.
     if (!png_image_begin_read_from_memory(&image, bytes, size)) {
-        reportProblem("image '" + name + "' is not a valid PNG: " + image.message);
+        reportProblemOnce("image '" + name + "' is not a valid PNG: " + image.message);
         return false;
     }
     if (image.width > kMaxSide || image.height > kMaxSide) {
-        reportProblem("image '" + name + "' is too large");
+        reportProblemOnce("image '" + name + "' is too large");
         png_image_free(&image);
         return false;
     }
     image.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-        reportProblem("image '" + name + "' cannot be decoded: " + image.message);
+        reportProblemOnce("image '" + name + "' cannot be decoded: " + image.message);
         png_image_free(&image);
         return false;
     }

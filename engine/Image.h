@@ -15,7 +15,7 @@ public:
     Image() = default;
 
     // Reads the file (resolved through FileUtils) and decodes it; false when it is missing or is not a
-    // valid PNG (reported).
+    // valid PNG (reported, once for each file).
     bool initWithFile(const std::string& path);
     // Decodes PNG bytes; `name` only labels the report on failure.
     bool initWithPngData(const uint8_t* bytes, size_t size, const std::string& name);

@@ -112,11 +112,13 @@ bool Label::setBitmapFontFile(const std::string& file, const Vec2& imageOffset) 
     TextureCache* cache = Director::getInstance()->getTextureCache();
     std::vector<Texture2D*> textures;
     for (const std::string& pageFile : font->getPageFiles()) {
-        Texture2D* texture = cache ? cache->addImage(pageFile) : nullptr;
-        if (!texture) {
-            reportProblem("bitmap font " + file + ": page not loadable: " + pageFile);
+        if (!cache) {
+            reportProblemOnce("bitmap font '" + file + "': no texture cache for its page '" + pageFile + "'");
             return false;
         }
+        // A page that cannot be loaded has been reported by the texture's loader.
+        Texture2D* texture = cache->addImage(pageFile);
+        if (!texture) return false;
         textures.push_back(texture);
     }
     releasePages();

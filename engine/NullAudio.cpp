@@ -8,7 +8,7 @@ namespace engine {
 int NullAudio::play(const std::string& file, bool loop, float volume) {
     std::string path = FileUtils::getInstance()->fullPath(file);
     if (path.empty()) {
-        if (m_reportedMissing.insert(file).second) reportProblem("sound file not found: " + file);
+        reportProblemOnce("sound '" + file + "' not found");
         record(CallKind::Play, -1, file, volume);
         return -1;
     }

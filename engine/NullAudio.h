@@ -1,6 +1,5 @@
 #pragma once
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -63,7 +62,6 @@ private:
     int m_nextId = 0;
     bool m_startInitializing = false;
     std::map<int, Sound> m_sounds;
-    std::set<std::string> m_reportedMissing;
     std::vector<Call> m_calls;
 };
 

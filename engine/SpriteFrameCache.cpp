@@ -1,5 +1,6 @@
 #include "engine/SpriteFrameCache.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -15,7 +16,8 @@ namespace engine {
 
 namespace {
 
-// The numbers of a brace-and-comma text such as "{{1,2},{3,4}}"; false unless it holds exactly `count`.
+// The numbers of a brace-and-comma text such as "{{1,2},{3,4}}"; false unless it holds exactly `count`,
+// all finite.
 bool parseNumbers(const std::string& text, size_t count, float* out) {
     size_t found = 0;
     const char* p = text.c_str();
@@ -26,7 +28,7 @@ bool parseNumbers(const std::string& text, size_t count, float* out) {
         }
         char* end = nullptr;
         const float v = std::strtof(p, &end);
-        if (end == p || found == count) return false;
+        if (end == p || found == count || !std::isfinite(v)) return false;
         out[found++] = v;
         p = end;
     }
@@ -54,12 +56,25 @@ bool SpriteFrameCache::addAtlas(const std::string& plist) {
     return addAtlas(plist, std::string());
 }
 
+bool SpriteFrameCache::failAtlas(const std::string& message) {
+    if (!message.empty()) reportProblemOnce(message);
+    m_atlasFailed = true;
+    return false;
+}
+
 bool SpriteFrameCache::addAtlas(const std::string& plist, const std::string& textureFile) {
-    const ValueMap root = FileUtils::getInstance()->readValueMap(plist);
+    FileUtils* files = FileUtils::getInstance();
+    const std::string listPath = files->fullPath(plist);
+    if (listPath.empty()) return failAtlas("atlas '" + plist + "' not found");
+    const Data listData = files->readData(listPath);
+    bool parsed = false;
+    std::string error;
+    const ValueMap root = FileUtils::parseValueMap(reinterpret_cast<const char*>(listData.getBytes()),
+                                                   listData.getSize(), &parsed, &error);
+    if (!parsed) return failAtlas("atlas '" + plist + "' cannot be read: " + error);
     auto framesIt = root.find("frames");
     if (framesIt == root.end() || framesIt->second.getType() != Value::Type::Map) {
-        reportProblem("atlas '" + plist + "' has no frames");
-        return false;
+        return failAtlas("atlas '" + plist + "' has no frames");
     }
     std::string page = textureFile;
     if (page.empty()) {
@@ -69,18 +84,14 @@ bool SpriteFrameCache::addAtlas(const std::string& plist, const std::string& tex
             auto nameIt = meta.find("textureFileName");
             if (nameIt != meta.end()) page = nameIt->second.asString();
         }
-        if (page.empty()) {
-            reportProblem("atlas '" + plist + "' names no texture");
-            return false;
-        }
+        if (page.empty()) return failAtlas("atlas '" + plist + "' names no texture");
         page = pagePath(plist, page);
     }
     TextureCache* textures = Director::getInstance()->getTextureCache();
-    Texture2D* texture = textures ? textures->addImage(page) : nullptr;
-    if (!texture) {
-        reportProblem("atlas '" + plist + "': texture '" + page + "' cannot be loaded");
-        return false;
-    }
+    if (!textures) return failAtlas("atlas '" + plist + "': no texture cache for its page '" + page + "'");
+    // A page that cannot be loaded has been reported by the texture's loader.
+    Texture2D* texture = textures->addImage(page);
+    if (!texture) return failAtlas(std::string());
 
     for (const auto& entry : framesIt->second.asValueMap()) {
         if (m_frames.count(entry.first)) continue;
@@ -96,7 +107,7 @@ bool SpriteFrameCache::addAtlas(const std::string& plist, const std::string& tex
         const std::string sourceText = text("sourceSize");
         if (!parseNumbers(text("rect"), 4, rect) || (!offsetText.empty() && !parseNumbers(offsetText, 2, offset)) ||
             rect[2] < 0 || rect[3] < 0) {
-            reportProblem("atlas '" + plist + "': frame '" + entry.first + "' cannot be read");
+            reportProblemOnce("atlas '" + plist + "': frame '" + entry.first + "' cannot be read");
             continue;
         }
         if (sourceText.empty() || !parseNumbers(sourceText, 2, source)) {
@@ -122,7 +133,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
     auto it = m_frames.find(name);
     if (it != m_frames.end()) return it->second;
-    if (m_reportedMissing.insert(name).second) reportProblem("sprite frame '" + name + "' not found");
+    if (!m_atlasFailed && m_reportedMissing.insert(name).second) reportProblem("sprite frame '" + name + "' not found");
     return nullptr;
 }
 
@@ -141,6 +152,7 @@ void SpriteFrameCache::removeAllSpriteFrames() {
     for (auto& entry : m_frames) entry.second->release();
     m_frames.clear();
     m_reportedMissing.clear();
+    m_atlasFailed = false;
 }
 
 }  // namespace engine

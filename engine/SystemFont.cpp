@@ -72,7 +72,7 @@ SystemFont* SystemFont::find(const std::string& name) {
     const std::string defaultPath = files->fullPath(DEFAULT_FONT_FILE);
     FT_Face defaultFace = defaultPath.empty() ? nullptr : lib.face(defaultPath);
     if (!defaultFace) {
-        reportProblem(std::string("default font not loadable: ") + DEFAULT_FONT_FILE);
+        reportProblemOnce(std::string("default font '") + DEFAULT_FONT_FILE + "' cannot be loaded");
         return nullptr;
     }
     const std::string file = fontFileFor(name);
@@ -83,7 +83,7 @@ SystemFont* SystemFont::find(const std::string& name) {
 
     FT_Face named = lib.face(path);
     if (!named) {
-        reportProblem("font not loadable, using the default: " + path);
+        reportProblemOnce("font '" + path + "' cannot be loaded: the default is used");
         named = defaultFace;
     }
     std::vector<void*> faces{named};

@@ -63,7 +63,7 @@ TEST_F(Textures, MissingOrBrokenPngsGiveNullAndAReport) {
         const std::string path = c.exists ? m_dir.write(c.file, c.bytes) : m_dir.file(c.file);
         EXPECT_EQ(textures()->addImage(path), nullptr) << c.file;
         EXPECT_EQ(Texture2D::createWithFile(path), nullptr) << c.file;
-        EXPECT_EQ(problemsContaining(c.reported), 2u) << c.file;
+        EXPECT_EQ(problemsContaining(c.reported), 1u) << c.file << ": asked for twice, reported once";
     }
     EXPECT_EQ(textures()->getTextureCount(), 0u);
     EXPECT_TRUE(backend()->textures().empty());

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/TempDir.h"
 
@@ -78,6 +79,37 @@ TEST(CCxAtomicFile, AShortWriteKeepsTheOldFile) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the write should have failed";
     EXPECT_EQ(readFile(path), "old contents");
     EXPECT_EQ(filesIn(dir.path()), 1u);
+}
+
+size_t openFiles() {
+    return filesIn("/proc/self/fd");
+}
+
+TEST(CCxAtomicFile, AFailureAtAnyStepKeepsTheOldFileAndReleasesEverything) {
+    using ccx::FileWriteFault;
+    using ccx::FileWriteStep;
+    TempDir dir;
+    const std::string path = dir.write("save.xml", "old contents");
+    const std::string bytes(1000, 'n');
+    std::vector<FileWriteStep> clean;
+    ccx::setFileWriteHook([&](FileWriteStep step) {
+        clean.push_back(step);
+        return FileWriteFault::None;
+    });
+    ASSERT_TRUE(ccx::writeFileAtomically(path, bytes.data(), bytes.size()));
+    dir.write("save.xml", "old contents");
+    const size_t filesBefore = openFiles();
+    for (size_t k = 0; k < clean.size(); ++k) {
+        size_t calls = 0;
+        ccx::setFileWriteHook([&](FileWriteStep) { return calls++ == k ? FileWriteFault::Fail : FileWriteFault::None; });
+        EXPECT_FALSE(ccx::writeFileAtomically(path, bytes.data(), bytes.size())) << "step " << k;
+        const bool replaced = clean[k] == FileWriteStep::OpenFolder || clean[k] == FileWriteStep::SyncFolder;
+        EXPECT_EQ(readFile(path), replaced ? bytes : "old contents") << "step " << k;
+        EXPECT_EQ(filesIn(dir.path()), 1u) << "step " << k;
+        EXPECT_EQ(openFiles(), filesBefore) << "step " << k << " left a file open";
+        dir.write("save.xml", "old contents");
+    }
+    ccx::setFileWriteHook(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+// The backup page when writing the backup fails at one of its calls: the player is told it failed,
+// the save button stays usable, and the next try goes through.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FaultTestSupport.h"
+#include "ccx/CCxMenuItemSprite.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "support/SaveFixtures.h"
+#include "support/TempDir.h"
+#include "tests/select/SelectTestHost.h"
+#include "title/CxLayerQuery.h"
+#include "title/CxLayerTitleBackup.h"
+
+namespace {
+
+class BackupPageFaults : public selecttest::SelectTest {
+protected:
+    void SetUp() override {
+        selecttest::SelectTest::SetUp();
+        engine::FileUtils::getInstance()->setWritablePath(m_dir.path());
+        ASSERT_TRUE(model().load(0));
+        testsupport::fillRichProgress(model());
+        host = selecttest::HostScene::create();
+        engine::Director::getInstance()->replaceScene(host);
+        ui.step();
+        page = CxLayerTitleBackup::create();
+        ASSERT_NE(page, nullptr);
+        host->addChild(page, 5, 10005);
+        query = CxLayerQuery::create();
+        ASSERT_NE(query, nullptr);
+        host->addChild(query, 7, 10007);
+        query->setEnable(false);
+        page->setMenuCallback([this](engine::Ref* sender) {
+            if (static_cast<engine::Node*>(sender)->getTag() == CxLayerTitleBackup::kTagQueryProxy) {
+                page->onSetupLayerQuery(query, 4);
+            }
+        });
+        page->onPreShow();
+        page->setEnable(true);
+    }
+
+    engine::MenuItem* saveButton() {
+        return ccx::Node_getChild<engine::MenuItem>(page->m_menu, CxLayerTitleBackup::kTagSave);
+    }
+    // Taps the save button, answers yes and closes the result with OK; gives the result's text.
+    std::string saveFromThePage() {
+        tapOn(saveButton());
+        page->onQuery(query, CxLayerQuery::kTagButton2);
+        const std::string shown = query->m_systemMessageLabel->getString();
+        page->onQuery(query, CxLayerQuery::kTagButton3);
+        page->onPreShow();
+        return shown;
+    }
+
+    testsupport::TempDir m_dir;
+    selecttest::HostScene* host = nullptr;
+    CxLayerTitleBackup* page = nullptr;
+    CxLayerQuery* query = nullptr;
+};
+
+TEST_F(BackupPageFaults, AFailedBackupIsToldAndCanBeTriedAgain) {
+    size_t calls = 0;
+    {
+        // Counted on the model: a backup written from the page is one save of slot 2.
+        faulttest::WriteSteps recorder;
+        ASSERT_TRUE(model().save(2));
+        calls = recorder.steps().size();
+    }
+    ASSERT_GT(calls, 0u);
+    ASSERT_NE(text("query_backup_save_failed_msg"), text("query_backup_save_success_msg"));
+    for (size_t k = 1; k <= calls; ++k) {
+        SCOPED_TRACE("call " + std::to_string(k) + " fails");
+        faulttest::Diagnostics diagnostics;
+        {
+            faulttest::WriteSteps faults({{k, ccx::FileWriteFault::Fail}});
+            EXPECT_EQ(saveFromThePage(), text("query_backup_save_failed_msg"));
+        }
+        EXPECT_FALSE(page->m_savedOnce);
+        EXPECT_TRUE(saveButton()->isEnabled());
+        EXPECT_EQ(diagnostics.messages().size(), 1u) << diagnostics.text();
+    }
+    EXPECT_EQ(saveFromThePage(), text("query_backup_save_success_msg"));
+    EXPECT_TRUE(page->m_savedOnce);
+    EXPECT_FALSE(saveButton()->isEnabled());
+    CxGameEntity saved;
+    ASSERT_TRUE(saved.load(2));
+    EXPECT_EQ(testsupport::savedDataDifference(model(), saved), "");
+}
+
+}  // namespace
