@@ -169,4 +169,11 @@ void MenuItemToggle::setEnabled(bool enabled) {
     for (MenuItem* item : m_subItems) item->setEnabled(enabled);
 }
 
+void MenuItemToggle::cleanup() {
+    MenuItem::cleanup();
+    for (MenuItem* item : m_subItems) {
+        if (item->getParent() != this) item->cleanup();
+    }
+}
+
 }  // namespace engine

@@ -90,6 +90,9 @@ public:
     void unselected() override;
     // Also enables or disables every sub-item.
     void setEnabled(bool enabled) override;
+    // Also cleans up the sub-items not shown: they are out of the tree, and an action a hidden
+    // sub-item still holds (a press feedback cut short by the switch) would keep it alive for ever.
+    void cleanup() override;
 
 protected:
     MenuItemToggle() = default;

@@ -15,9 +15,16 @@ namespace engine {
 
 namespace {
 unsigned g_orderOfArrival = 0;
+size_t g_liveNodes = 0;
 }
 
-Node::Node() = default;
+Node::Node() {
+    ++g_liveNodes;
+}
+
+size_t Node::getLiveCount() {
+    return g_liveNodes;
+}
 
 Node* Node::create() {
     Node* n = new Node();
@@ -30,6 +37,7 @@ Node* Node::create() {
 }
 
 Node::~Node() {
+    --g_liveNodes;
     Director* director = Director::getInstance();
     director->getActionManager()->removeAllActionsFromTarget(this);
     director->getScheduler()->unscheduleAllForTarget(this);

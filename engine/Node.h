@@ -23,6 +23,8 @@ public:
     static Node* create();
     ~Node() override;
     virtual bool init() { return true; }
+    // Nodes alive in the program, in a scene or not: what a scene change leaves behind shows here.
+    static size_t getLiveCount();
 
     // --- Properties
     virtual void setPosition(const Vec2& position);

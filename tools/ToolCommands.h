@@ -14,3 +14,4 @@ int runStagesCheckCommand(const ToolArgs& args);
 int runReplayCommand(const ToolArgs& args);
 // `stages solve`, reached through runStagesCommand.
 int runStageSolveCommand(const ToolArgs& args);
+int runSoakCommand(const ToolArgs& args);
