@@ -138,10 +138,16 @@ TEST_F(AtlasCache, BrokenAtlasesAreReportedAndDoNotCrash) {
 TEST_F(AtlasCache, AnUnreadableEntryIsSkippedAndTheOthersLoad) {
     const std::string plist = writeAtlas({{"good.png", "{{0,0},{8,8}}", false, "{8,8}"},
                                           {"bad.png", "{{0,0},{8}}", false, "{8,8}"},
-                                          {"worse.png", "not a rectangle", false, "{8,8}"}});
+                                          {"worse.png", "not a rectangle", false, "{8,8}"},
+                                          {"huge.png", "{{0,0},{1e39,8}}", false, "{8,8}"},
+                                          {"nan.png", "{{0,0},{nan,8}}", false, "{8,8}"},
+                                          {"huge_source.png", "{{0,0},{6,4}}", false, "{6,1e39}"}});
     EXPECT_TRUE(cache()->addAtlas(plist));
     EXPECT_NE(cache()->getSpriteFrameByName("good.png"), nullptr);
-    EXPECT_EQ(cache()->getSpriteFrameCount(), 1u);
-    EXPECT_EQ(problemsContaining("bad.png"), 1u);
-    EXPECT_EQ(problemsContaining("worse.png"), 1u);
+    EXPECT_EQ(cache()->getSpriteFrameCount(), 2u);
+    for (const char* bad : {"bad.png", "worse.png", "huge.png", "nan.png"}) EXPECT_EQ(problemsContaining(bad), 1u) << bad;
+    // A source size that cannot be read falls back to the rectangle's.
+    const SpriteFrame* source = cache()->getSpriteFrameByName("huge_source.png");
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->getOriginalSize(), Size(6, 4));
 }

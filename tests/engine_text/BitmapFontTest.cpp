@@ -78,6 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"PageCountMismatch", "common lineHeight=12 base=10 pages=2\npage id=0 file=\"p.png\"\n"},
         MalformedCase{"UnterminatedQuote", "common lineHeight=12 base=10\npage id=0 file=\"p.png\n"},
         MalformedCase{"NotANumber", "common lineHeight=twelve base=10\npage id=0 file=\"p.png\"\n"},
+        // Numbers beyond an int would wrap into other glyph ids and pages.
+        MalformedCase{"NumberBeyondLong", "common lineHeight=99999999999999999999 base=10\npage id=0 file=\"p.png\"\n"},
+        MalformedCase{"CharIdBeyondInt", "common lineHeight=12 base=10\npage id=0 file=\"p.png\"\n"
+                                         "char id=4294967344 x=0 y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=1\n"},
+        MalformedCase{"CharPageBeyondInt", "common lineHeight=12 base=10\npage id=0 file=\"p.png\"\n"
+                                           "char id=48 x=0 y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=1 "
+                                           "page=4294967296\n"},
         MalformedCase{"CharMissingAdvance",
                       "common lineHeight=12 base=10\npage id=0 file=\"p.png\"\n"
                       "char id=65 x=0 y=0 width=8 height=10 xoffset=1 yoffset=2\n"},
