@@ -6,194 +6,194 @@ namespace {
 using stagedata::kCartonListEnd;
 
 // Stage 2000 (index 15): 1 of class 1, 6 of class 3.
-// Aliens high and together, to be swept off in few throws (0 of 6 under a normal carton).
+// A card house of aliens on one normal carton: pull a low card and the house slides off.
 const CxStageCarton s_sub000[] = {
+    {3, 0.0f, 2.88f, 0.0f},
     {3, -0.4f, 2.16f, 0.0f},
-    {3, -0.4f, 1.44f, 0.0f},
-    {3, 0.4f, 1.44f, 0.0f},
+    {3, 0.4f, 2.16f, 0.0f},
+    {3, 0.0f, 1.44f, 0.0f},
     {3, -0.4f, 0.72f, 0.0f},
     {3, 0.4f, 0.72f, 0.0f},
-    {1, -0.4f, 0.0f, 0.0f},
-    {3, 0.4f, 0.0f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 
 // Stage 2001 (index 29): 4 of class 1, 3 of class 3.
-// Aliens mixed through the heap (3 of 3 under a normal carton).
+// Three aliens capping a block of normals.
 const CxStageCarton s_sub001[] = {
-    {1, 0.0f, 4.32f, 0.0f},
-    {1, 0.0f, 3.6f, 0.0f},
-    {1, 0.0f, 2.88f, 0.0f},
     {3, 0.0f, 2.16f, 0.0f},
-    {1, 0.0f, 1.44f, 0.0f},
-    {3, 0.0f, 0.72f, 0.0f},
-    {3, 0.0f, 0.0f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {3, 0.4f, 1.44f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 
 // Stage 2002 (index 36): 6 of class 1, 2 of class 3.
-// Aliens buried under normal cartons (2 of 2 under a normal carton).
+// Two aliens stacked on a block of normals: take the lower one and the upper drops in place.
 const CxStageCarton s_sub002[] = {
-    {1, -0.4f, 2.16f, 0.0f},
-    {1, 0.4f, 2.16f, 0.0f},
+    {3, 0.0f, 2.88f, 0.0f},
+    {3, 0.0f, 2.16f, 0.0f},
     {1, -0.4f, 1.44f, 0.0f},
     {1, 0.4f, 1.44f, 0.0f},
     {1, -0.4f, 0.72f, 0.0f},
     {1, 0.4f, 0.72f, 0.0f},
-    {3, -0.4f, 0.0f, 0.0f},
-    {3, 0.4f, 0.0f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 
 // Stage 2003 (index 31): 3 of class 1, 9 of class 3.
-// Aliens mixed through the heap (0 of 9 under a normal carton).
+// A brick tower whose alien wings hang past the ridge.
 const CxStageCarton s_sub003[] = {
-    {3, -0.4f, 3.6f, 0.0f},
-    {3, 0.4f, 3.6f, 0.0f},
     {3, -0.4f, 2.88f, 0.0f},
     {3, 0.4f, 2.88f, 0.0f},
-    {3, -0.4f, 2.16f, 0.0f},
-    {3, 0.4f, 2.16f, 0.0f},
+    {3, -0.8f, 2.16f, 0.0f},
+    {3, 0.0f, 2.16f, 0.0f},
+    {3, 0.8f, 2.16f, 0.0f},
     {3, -0.4f, 1.44f, 0.0f},
     {3, 0.4f, 1.44f, 0.0f},
-    {3, -0.4f, 0.72f, 0.0f},
-    {1, 0.4f, 0.72f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {1, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
     {1, -0.4f, 0.0f, 0.0f},
     {1, 0.4f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 
 // Stage 2004 (index 46): 1 of class 1, 12 of class 3.
-// Aliens high and together, to be swept off in few throws (1 of 12 under a normal carton).
+// A brick tower of aliens on one normal carton: one pull at its foot brings it all down.
 const CxStageCarton s_sub004[] = {
-    {3, -0.4f, 4.32f, 0.0f},
     {3, -0.4f, 3.6f, 0.0f},
     {3, 0.4f, 3.6f, 0.0f},
-    {3, -0.4f, 2.88f, 0.0f},
-    {3, 0.4f, 2.88f, 0.0f},
+    {3, -0.8f, 2.88f, 0.0f},
+    {3, 0.0f, 2.88f, 0.0f},
+    {3, 0.8f, 2.88f, 0.0f},
+    {3, -0.4f, 2.16f, 0.0f},
+    {3, 0.4f, 2.16f, 0.0f},
+    {3, -0.8f, 1.44f, 0.0f},
+    {3, 0.0f, 1.44f, 0.0f},
+    {3, 0.8f, 1.44f, 0.0f},
+    {3, -0.4f, 0.72f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    kCartonListEnd,
+};
+
+// Stage 2005 (index 17): 4 of class 1, 4 of class 3.
+// A column pair, aliens on normals.
+const CxStageCarton s_sub005[] = {
     {3, -0.4f, 2.16f, 0.0f},
     {3, 0.4f, 2.16f, 0.0f},
     {3, -0.4f, 1.44f, 0.0f},
     {3, 0.4f, 1.44f, 0.0f},
     {1, -0.4f, 0.72f, 0.0f},
-    {3, 0.4f, 0.72f, 0.0f},
-    {3, -0.4f, 0.0f, 0.0f},
-    {3, 0.4f, 0.0f, 0.0f},
-    kCartonListEnd,
-};
-
-// Stage 2005 (index 17): 4 of class 1, 4 of class 3.
-// Aliens mixed through the heap (4 of 4 under a normal carton).
-const CxStageCarton s_sub005[] = {
-    {1, -0.4f, 2.16f, 0.0f},
-    {1, 0.4f, 2.16f, 0.0f},
-    {1, -0.4f, 1.44f, 0.0f},
-    {1, 0.4f, 1.44f, 0.0f},
-    {3, -0.4f, 0.72f, 0.0f},
-    {3, 0.4f, 0.72f, 0.0f},
-    {3, -0.4f, 0.0f, 0.0f},
-    {3, 0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 
 // Stage 2006 (index 73): 5 of class 1, 4 of class 3.
-// Aliens buried under normal cartons (4 of 4 under a normal carton).
+// Two aliens hanging past a normal, held by the column above them: pull in the right order.
 const CxStageCarton s_sub006[] = {
-    {1, -0.4f, 2.88f, 0.0f},
-    {1, -0.4f, 2.16f, 0.0f},
-    {1, 0.4f, 2.16f, 0.0f},
-    {1, -0.4f, 1.44f, 0.0f},
-    {1, 0.4f, 1.44f, 0.0f},
-    {3, -0.4f, 0.72f, 0.0f},
-    {3, 0.4f, 0.72f, 0.0f},
-    {3, -0.4f, 0.0f, 0.0f},
-    {3, 0.4f, 0.0f, 0.0f},
+    {3, 0.0f, 3.6f, 0.0f},
+    {3, 0.0f, 2.88f, 0.0f},
+    {3, -0.4f, 2.16f, 0.0f},
+    {3, 0.4f, 2.16f, 0.0f},
+    {1, 0.0f, 1.44f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 
 // Stage 2007 (index 48): 11 of class 1, 12 of class 3.
-// Aliens mixed through the heap (5 of 12 under a normal carton).
+// A bonded heap: alien wings hang on a spine of normals that stands once they are gone.
 const CxStageCarton s_sub007[] = {
-    {3, -0.4f, 7.92f, 0.0f},
-    {3, -0.4f, 7.2f, 0.0f},
-    {3, 0.4f, 7.2f, 0.0f},
-    {3, -0.4f, 6.48f, 0.0f},
-    {3, 0.4f, 6.48f, 0.0f},
-    {3, -0.4f, 5.76f, 0.0f},
-    {3, 0.4f, 5.76f, 0.0f},
-    {1, -0.4f, 5.04f, 0.0f},
-    {1, 0.4f, 5.04f, 0.0f},
-    {1, -0.4f, 4.32f, 0.0f},
-    {1, 0.4f, 4.32f, 0.0f},
-    {3, -0.4f, 3.6f, 0.0f},
-    {1, 0.4f, 3.6f, 0.0f},
+    {3, -0.4f, 5.04f, 0.0f},
+    {3, 0.4f, 5.04f, 0.0f},
+    {3, -0.4f, 4.32f, 0.0f},
+    {3, 0.4f, 4.32f, 0.0f},
+    {3, -0.8f, 3.6f, 0.0f},
+    {1, 0.0f, 3.6f, 0.0f},
+    {3, 0.8f, 3.6f, 0.0f},
+    {3, -1.2f, 2.88f, 0.0f},
     {1, -0.4f, 2.88f, 0.0f},
     {1, 0.4f, 2.88f, 0.0f},
-    {3, -0.4f, 2.16f, 0.0f},
-    {3, 0.4f, 2.16f, 0.0f},
-    {3, -0.4f, 1.44f, 0.0f},
+    {3, 1.2f, 2.88f, 0.0f},
+    {3, -0.8f, 2.16f, 0.0f},
+    {1, 0.0f, 2.16f, 0.0f},
+    {3, 0.8f, 2.16f, 0.0f},
+    {3, -1.2f, 1.44f, 0.0f},
+    {1, -0.4f, 1.44f, 0.0f},
     {1, 0.4f, 1.44f, 0.0f},
-    {1, -0.4f, 0.72f, 0.0f},
-    {1, 0.4f, 0.72f, 0.0f},
-    {3, -0.4f, 0.0f, 0.0f},
+    {3, 1.2f, 1.44f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
+    {1, 0.0f, 0.72f, 0.0f},
+    {1, 0.8f, 0.72f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
     {1, 0.4f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 
 // Stage 2008 (index 55): 4 of class 1, 19 of class 3.
-// Aliens mixed through the heap (5 of 19 under a normal carton).
+// A bonded heap of aliens on a block of normals: pull the right keys and whole wings slide off.
 const CxStageCarton s_sub008[] = {
-    {3, -0.4f, 7.92f, 0.0f},
-    {3, -0.4f, 7.2f, 0.0f},
-    {3, 0.4f, 7.2f, 0.0f},
-    {3, -0.4f, 6.48f, 0.0f},
-    {3, 0.4f, 6.48f, 0.0f},
-    {3, -0.4f, 5.76f, 0.0f},
-    {3, 0.4f, 5.76f, 0.0f},
     {3, -0.4f, 5.04f, 0.0f},
-    {1, 0.4f, 5.04f, 0.0f},
-    {3, -0.4f, 4.32f, 0.0f},
-    {3, 0.4f, 4.32f, 0.0f},
+    {3, 0.4f, 5.04f, 0.0f},
+    {3, -0.8f, 4.32f, 0.0f},
+    {3, 0.0f, 4.32f, 0.0f},
+    {3, 0.8f, 4.32f, 0.0f},
+    {3, -1.2f, 3.6f, 0.0f},
     {3, -0.4f, 3.6f, 0.0f},
-    {1, 0.4f, 3.6f, 0.0f},
-    {3, -0.4f, 2.88f, 0.0f},
-    {3, 0.4f, 2.88f, 0.0f},
+    {3, 0.4f, 3.6f, 0.0f},
+    {3, 1.2f, 3.6f, 0.0f},
+    {3, -0.8f, 2.88f, 0.0f},
+    {3, 0.0f, 2.88f, 0.0f},
+    {3, 0.8f, 2.88f, 0.0f},
+    {3, -1.2f, 2.16f, 0.0f},
     {3, -0.4f, 2.16f, 0.0f},
     {3, 0.4f, 2.16f, 0.0f},
-    {3, -0.4f, 1.44f, 0.0f},
-    {3, 0.4f, 1.44f, 0.0f},
-    {3, -0.4f, 0.72f, 0.0f},
-    {3, 0.4f, 0.72f, 0.0f},
+    {3, 1.2f, 2.16f, 0.0f},
+    {3, -0.8f, 1.44f, 0.0f},
+    {3, 0.0f, 1.44f, 0.0f},
+    {3, 0.8f, 1.44f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
     {1, -0.4f, 0.0f, 0.0f},
     {1, 0.4f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 
 // Stage 2009 (index 38): 1 of class 1, 22 of class 3.
-// Aliens high and together, to be swept off in few throws (1 of 22 under a normal carton).
+// A bonded heap of aliens beside one normal: pull the ridge alien and it all slides off.
 const CxStageCarton s_sub009[] = {
-    {3, -0.4f, 7.92f, 0.0f},
-    {3, -0.4f, 7.2f, 0.0f},
-    {3, 0.4f, 7.2f, 0.0f},
-    {3, -0.4f, 6.48f, 0.0f},
-    {3, 0.4f, 6.48f, 0.0f},
-    {3, -0.4f, 5.76f, 0.0f},
-    {3, 0.4f, 5.76f, 0.0f},
     {3, -0.4f, 5.04f, 0.0f},
     {3, 0.4f, 5.04f, 0.0f},
     {3, -0.4f, 4.32f, 0.0f},
     {3, 0.4f, 4.32f, 0.0f},
-    {3, -0.4f, 3.6f, 0.0f},
-    {3, 0.4f, 3.6f, 0.0f},
+    {3, -0.8f, 3.6f, 0.0f},
+    {3, 0.0f, 3.6f, 0.0f},
+    {3, 0.8f, 3.6f, 0.0f},
+    {3, -1.2f, 2.88f, 0.0f},
     {3, -0.4f, 2.88f, 0.0f},
     {3, 0.4f, 2.88f, 0.0f},
-    {3, -0.4f, 2.16f, 0.0f},
-    {3, 0.4f, 2.16f, 0.0f},
+    {3, 1.2f, 2.88f, 0.0f},
+    {3, -0.8f, 2.16f, 0.0f},
+    {3, 0.0f, 2.16f, 0.0f},
+    {3, 0.8f, 2.16f, 0.0f},
+    {3, -1.2f, 1.44f, 0.0f},
     {3, -0.4f, 1.44f, 0.0f},
     {3, 0.4f, 1.44f, 0.0f},
-    {3, -0.4f, 0.72f, 0.0f},
-    {1, 0.4f, 0.72f, 0.0f},
-    {3, -0.4f, 0.0f, 0.0f},
+    {3, 1.2f, 1.44f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
     {3, 0.4f, 0.0f, 0.0f},
     kCartonListEnd,
 };

@@ -49,15 +49,15 @@ const CxStageCarton s_sub002[] = {
 };
 
 // Stage 990003 (index 3): 4 of class 1, 3 of class 3.
-// Aliens buried under normal cartons (2 of 3 under a normal carton).
+// Three aliens laid like bricks on a row of normals.
 const CxStageCarton s_sub003[] = {
-    {1, -0.8f, 0.72f, 0.0f},
-    {1, 0.0f, 0.72f, 0.0f},
-    {1, -1.6f, 0.0f, 0.0f},
-    {3, -0.8f, 0.0f, 0.0f},
-    {3, 0.0f, 0.0f, 0.0f},
-    {3, 0.8f, 0.0f, 0.0f},
-    {1, 1.6f, 0.0f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {1, -1.2f, 0.0f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
+    {1, 1.2f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 
@@ -94,33 +94,33 @@ const CxStageCarton s_sub005[] = {
 };
 
 // Stage 990006 (index 116): 3 of class 1, 5 of class 3, 17 of class 8.
-// Aliens mixed through the heap (1 of 22 under a normal carton).
+// Ghosts stacked on a row of normals and aliens: sweep them off with a held alien.
 const CxStageCarton s_sub006[] = {
-    {8, -1.6f, 2.88f, 0.0f},
-    {8, -0.8f, 2.88f, 0.0f},
-    {8, 0.0f, 2.88f, 0.0f},
-    {8, 0.8f, 2.88f, 0.0f},
-    {8, 1.6f, 2.88f, 0.0f},
     {8, -1.6f, 2.16f, 0.0f},
     {8, -0.8f, 2.16f, 0.0f},
-    {8, 0.0f, 2.16f, 0.0f},
+    {3, 0.0f, 2.16f, 0.0f},
     {8, 0.8f, 2.16f, 0.0f},
     {8, 1.6f, 2.16f, 0.0f},
-    {8, -1.6f, 1.44f, 0.0f},
-    {8, -0.8f, 1.44f, 0.0f},
-    {8, 0.0f, 1.44f, 0.0f},
-    {8, 0.8f, 1.44f, 0.0f},
-    {8, 1.6f, 1.44f, 0.0f},
-    {3, -1.6f, 0.72f, 0.0f},
-    {1, -0.8f, 0.72f, 0.0f},
-    {1, 0.0f, 0.72f, 0.0f},
+    {8, -2.0f, 1.44f, 0.0f},
+    {8, -1.2f, 1.44f, 0.0f},
+    {8, -0.4f, 1.44f, 0.0f},
+    {8, 0.4f, 1.44f, 0.0f},
+    {8, 1.2f, 1.44f, 0.0f},
+    {8, 2.0f, 1.44f, 0.0f},
+    {8, -2.4f, 0.72f, 0.0f},
+    {8, -1.6f, 0.72f, 0.0f},
+    {8, -0.8f, 0.72f, 0.0f},
+    {8, 0.0f, 0.72f, 0.0f},
     {8, 0.8f, 0.72f, 0.0f},
     {8, 1.6f, 0.72f, 0.0f},
+    {8, 2.4f, 0.72f, 0.0f},
+    {3, -2.4f, 0.0f, 0.0f},
     {3, -1.6f, 0.0f, 0.0f},
-    {3, -0.8f, 0.0f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
     {1, 0.0f, 0.0f, 0.0f},
-    {3, 0.8f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
     {3, 1.6f, 0.0f, 0.0f},
+    {3, 2.4f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 

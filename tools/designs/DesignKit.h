@@ -1,7 +1,10 @@
 #pragma once
 // What the design tables of the sets share: grid regions on the 0.8 m × 0.72 m carton grid, the
 // usual column sets and the slab of set 0 and the tutorials; and the design table of every set.
+#include <algorithm>
 #include <cstdint>
+#include <deque>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,6 +39,58 @@ inline const std::vector<float> kEven5 = {-1.6f, -0.8f, 0.0f, 0.8f, 1.6f};
 inline const std::vector<float> kEven7 = {-2.4f, -1.6f, -0.8f, 0.0f, 0.8f, 1.6f, 2.4f};
 inline const std::vector<float> kOdd6 = {-2.0f, -1.2f, -0.4f, 0.4f, 1.2f, 2.0f};
 inline const std::vector<float> kOdd4 = {-1.2f, -0.4f, 0.4f, 1.2f};
+
+// A heap drawn cell by cell, in layers: each layer holds one line per grid row, top row first, lines
+// parted by '/'; each character is a half column (0.4 m) from the layer's `x0`, a class id digit for
+// a carton or '.' for none, and line k from the bottom lies at rel y `base` + 0.72 k. So rows may be
+// laid like bricks, half a carton off the row below, and a second surface (a cab roof, a lid) is a
+// layer of its own. Each line becomes one region; the class ids become the design's pattern.
+struct Layer {
+    float x0;
+    float base;
+    const char* rows;
+};
+
+inline Design drawn(uint32_t sub, const char* kinds, std::vector<Layer> layers) {
+    struct Drawn {
+        float x, y;
+        char classId;
+    };
+    Design d{sub, kinds, {}, {}};
+    std::vector<Drawn> cells;
+    for (const Layer& layer : layers) {
+        std::vector<std::string> lines(1);
+        for (const char* p = layer.rows; *p; ++p) {
+            if (*p == '/') lines.emplace_back();
+            else lines.back() += *p;
+        }
+        for (size_t j = 0; j < lines.size(); ++j) {
+            const float y = layer.base + 0.72f * (lines.size() - 1 - j);
+            std::vector<float> cols;
+            for (size_t i = 0; i < lines[j].size(); ++i) {
+                if (lines[j][i] < '1' || lines[j][i] > '8') continue;
+                cols.push_back(layer.x0 + 0.4f * i);
+                cells.push_back({cols.back(), y, lines[j][i]});
+            }
+            if (cols.empty()) continue;
+            const int count = static_cast<int>(cols.size());
+            d.regions.push_back(rowsAt(std::move(cols), {y}));
+            d.parts.push_back({static_cast<int>(d.regions.size()) - 1, Style::Block, count});
+        }
+    }
+    // The builder reads a pattern top row first, left to right.
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const Drawn& a, const Drawn& b) { return a.y != b.y ? a.y > b.y : a.x < b.x; });
+    static std::deque<std::string> patterns;  // the design tables live as long as the tool
+    patterns.emplace_back();
+    for (const Drawn& c : cells) patterns.back() += c.classId;
+    d.pattern = patterns.back().c_str();
+    return d;
+}
+
+inline Design drawn(uint32_t sub, const char* kinds, float x0, float base, const char* rows) {
+    return drawn(sub, kinds, {{x0, base, rows}});
+}
 
 // Set 0 and the tutorial slab.
 inline Design slab(uint32_t sub, const char* kinds, bool odd, S style, int count, float tune = 0) {

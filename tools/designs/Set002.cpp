@@ -4,12 +4,12 @@ namespace stagelayout {
 
 namespace {
 
-// The roof ridge: two columns with their centres on it, or one.
-// Past eight rows a two-wide tower rises out of the view: only aliens stand up there.
-Design ridge(uint32_t sub, const char* kinds, bool single, int count) {
-    Design d{sub, kinds, {single ? grid({0.0f}, 0, 8) : grid({-0.4f, 0.4f}, 0, 8), grid({-0.4f, 0.4f}, 5.76f, 4)},
-             {{0, S::Block, count > 16 ? 16 : count}}};
-    if (count > 16) d.parts.push_back({1, S::Block, count - 16, true});
+// The roof ridge holds two columns (rel x ±0.4). Heaps wider than that are laid like bricks: a carton
+// hanging past the ridge is held by the one resting on its inner half, so pulling that one lets the
+// hanging carton tip onto the slope and slide away. Half columns from rel x -1.2.
+Design roof(uint32_t sub, const char* kinds, const char* rows, const char* note) {
+    Design d = drawn(sub, kinds, -1.2f, 0, rows);
+    d.note = note;
     return d;
 }
 
@@ -17,10 +17,24 @@ Design ridge(uint32_t sub, const char* kinds, bool single, int count) {
 
 std::vector<Design> set002() {
     return {
-        ridge(0, "1x1 6x3", false, 7),  ridge(1, "4x1 3x3", true, 7),   ridge(2, "6x1 2x3", false, 8),
-        ridge(3, "3x1 9x3", false, 12), ridge(4, "1x1 12x3", false, 13), ridge(5, "4x1 4x3", false, 8),
-        ridge(6, "5x1 4x3", false, 9),  ridge(7, "11x1 12x3", false, 23), ridge(8, "4x1 19x3", false, 23),
-        ridge(9, "1x1 22x3", false, 23),
+        roof(0, "1x1 6x3", "...3.../..3.3../...3.../..3.3../...1...",
+             "a card house of aliens on one normal carton: pull a low card and the house slides off"),
+        roof(1, "4x1 3x3", "...3.../..3.3../..1.1../..1.1..", "three aliens capping a block of normals"),
+        roof(2, "6x1 2x3", "...3.../...3.../..1.1../..1.1../..1.1..",
+             "two aliens stacked on a block of normals: take the lower one and the upper drops in place"),
+        roof(3, "3x1 9x3", "..3.3../.3.3.3./..3.3../.3.1.3./..1.1..",
+             "a brick tower whose alien wings hang past the ridge"),
+        roof(4, "1x1 12x3", "..3.3../.3.3.3./..3.3../.3.3.3./..3.3../...1...",
+             "a brick tower of aliens on one normal carton: one pull at its foot brings it all down"),
+        roof(5, "4x1 4x3", "..3.3../..3.3../..1.1../..1.1..", "a column pair, aliens on normals"),
+        roof(6, "5x1 4x3", "...3.../...3.../..3.3../...1.../..1.1../..1.1..",
+             "two aliens hanging past a normal, held by the column above them: pull in the right order"),
+        roof(7, "11x1 12x3", "..3.3../..3.3../.3.1.3./3.1.1.3/.3.1.3./3.1.1.3/.1.1.1./..1.1..",
+             "a bonded heap: alien wings hang on a spine of normals that stands once they are gone"),
+        roof(8, "4x1 19x3", "..3.3../.3.3.3./3.3.3.3/.3.3.3./3.3.3.3/.3.3.3./..1.1../..1.1..",
+             "a bonded heap of aliens on a block of normals: pull the right keys and whole wings slide off"),
+        roof(9, "1x1 22x3", "..3.3../..3.3../.3.3.3./3.3.3.3/.3.3.3./3.3.3.3/.3.3.3./..1.3..",
+             "a bonded heap of aliens beside one normal: pull the ridge alien and it all slides off"),
     };
 }
 

@@ -2,12 +2,31 @@
 
 namespace stagelayout {
 
+namespace {
+
+// Ghosts stacked over a low row of normals and aliens: only a held alien swept through them knocks
+// them off the slab's ends.
+Design ghosts() {
+    Design d = drawn(6, "3x1 5x3 17x8", -2.4f, 0, "..8.8.3.8.8../.8.8.8.8.8.8./8.8.8.8.8.8.8/3.3.1.1.1.3.3");
+    d.note = "ghosts stacked on a row of normals and aliens: sweep them off with a held alien";
+    return d;
+}
+
+// Three aliens laid like bricks on a row of normals: throw them without knocking the row off.
+Design bricks() {
+    Design d = drawn(3, "4x1 3x3", -1.2f, 0, ".3.3.3./1.1.1.1");
+    d.note = "three aliens laid like bricks on a row of normals";
+    return d;
+}
+
+}  // namespace
+
 std::vector<Design> set990() {
     return {
         slab(1, "1x1 14x3", true, S::Pyramid, 15),
-        slab(3, "4x1 3x3", false, S::Block, 7),
+        bricks(),
         slab(4, "4x1 2x3 5x4", true, S::Block, 16),
-        slab(6, "3x1 5x3 17x8", false, S::Block, 25),
+        ghosts(),
     };
 }
 
