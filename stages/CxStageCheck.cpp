@@ -71,7 +71,8 @@ struct OverfullStage {
 };
 const OverfullStage kOverfull[] = {
     {14003, {6, 0}},  // 32 cartons on a V whose lattice holds 25: 13 aliens ride on the full lattice
-    {14004, {7, 8}},  // 40 cartons (48 cells) on the same V: 23 aliens ride on it
+    {14004, {13, 0}},  // 40 cartons (48 cells) on the same V: 4 aliens ride on it, 19 cells fall away
+    {9009, {2, 0}},    // 32 cartons in a mixer that holds 30: two aliens start under it
 };
 
 // The game's band under the active area, design units.

@@ -33,7 +33,7 @@ public:
     // the last stage.
     static const char* expectedKinds(uint32_t index);
 
-    // The stage's count exceeds what its set's barriers hold (14003 and 14004).
+    // The stage's count exceeds what its set's barriers hold (14003, 14004 and 9009).
     static bool isOverfull(uint32_t stageId);
     // The aliens stage `stageId` loses with the world stepped directly; {0, 0} for a stage that is
     // not overfull.

@@ -35,34 +35,34 @@ const CxStageCarton s_sub000[] = {
 };
 
 // Stage 8001 (index 95): 3 of class 1, 8 of class 3.
-// Aliens mixed through the heap (2 of 8 under a normal carton).
+// Aliens high and together, to be swept off in few throws (0 of 8 under a normal carton).
 const CxStageCarton s_sub001[] = {
     {3, -1.9f, 0.73f, 0.0f},
-    {1, -1.1f, 0.73f, 0.0f},
+    {3, -1.1f, 0.73f, 0.0f},
     {3, -0.3f, 0.73f, 0.0f},
-    {1, 0.5f, 0.73f, 0.0f},
+    {3, 0.5f, 0.73f, 0.0f},
     {3, 1.3f, 0.73f, 0.0f},
-    {3, -1.9f, 0.01f, 0.0f},
-    {3, -1.1f, 0.01f, 0.0f},
+    {1, -1.9f, 0.01f, 0.0f},
+    {1, -1.1f, 0.01f, 0.0f},
     {3, -0.3f, 0.01f, 0.0f},
-    {3, 0.5f, 0.01f, 0.0f},
+    {1, 0.5f, 0.01f, 0.0f},
     {3, 1.3f, 0.01f, 0.0f},
-    {1, 2.1f, 0.01f, 0.0f},
+    {3, 2.1f, 0.01f, 0.0f},
     kCartonListEnd,
 };
 
 // Stage 8002 (index 105): 6 of class 1, 19 of class 3.
-// Aliens mixed through the heap (4 of 19 under a normal carton).
+// Aliens high and together, to be swept off in few throws (0 of 19 under a normal carton).
 const CxStageCarton s_sub002[] = {
     {3, -2.0f, 3.61f, 0.0f},
-    {1, -2.0f, 2.89f, 0.0f},
+    {3, -2.0f, 2.89f, 0.0f},
     {3, 2.0f, 2.89f, 0.0f},
-    {1, -2.0f, 2.17f, 0.0f},
+    {3, -2.0f, 2.17f, 0.0f},
     {3, -1.2f, 2.17f, 0.0f},
     {3, 1.2f, 2.17f, 0.0f},
     {3, 2.0f, 2.17f, 0.0f},
     {1, -2.0f, 1.45f, 0.0f},
-    {1, -1.2f, 1.45f, 0.0f},
+    {3, -1.2f, 1.45f, 0.0f},
     {3, -0.4f, 1.45f, 0.0f},
     {3, 0.4f, 1.45f, 0.0f},
     {3, 1.2f, 1.45f, 0.0f},
@@ -71,14 +71,14 @@ const CxStageCarton s_sub002[] = {
     {3, -1.2f, 0.73f, 0.0f},
     {3, -0.4f, 0.73f, 0.0f},
     {3, 0.4f, 0.73f, 0.0f},
-    {1, 1.2f, 0.73f, 0.0f},
+    {3, 1.2f, 0.73f, 0.0f},
     {3, 2.0f, 0.73f, 0.0f},
-    {3, -2.0f, 0.01f, 0.0f},
-    {3, -1.2f, 0.01f, 0.0f},
+    {1, -2.0f, 0.01f, 0.0f},
+    {1, -1.2f, 0.01f, 0.0f},
     {3, -0.4f, 0.01f, 0.0f},
     {3, 0.4f, 0.01f, 0.0f},
-    {3, 1.2f, 0.01f, 0.0f},
-    {3, 2.0f, 0.01f, 0.0f},
+    {1, 1.2f, 0.01f, 0.0f},
+    {1, 2.0f, 0.01f, 0.0f},
     kCartonListEnd,
 };
 
@@ -89,14 +89,14 @@ const CxStageCarton s_sub003[] = {
     {3, -2.0f, 2.17f, 0.0f},
     {1, -1.2f, 2.17f, 0.0f},
     {1, -0.4f, 2.17f, 0.0f},
-    {1, 0.4f, 2.17f, 0.0f},
+    {3, 0.4f, 2.17f, 0.0f},
     {3, 1.2f, 2.17f, 0.0f},
-    {1, 2.0f, 2.17f, 0.0f},
-    {3, -2.0f, 1.45f, 0.0f},
+    {3, 2.0f, 2.17f, 0.0f},
+    {1, -2.0f, 1.45f, 0.0f},
     {1, -1.2f, 1.45f, 0.0f},
     {1, -0.4f, 1.45f, 0.0f},
     {1, 0.4f, 1.45f, 0.0f},
-    {3, 1.2f, 1.45f, 0.0f},
+    {1, 1.2f, 1.45f, 0.0f},
     {1, 2.0f, 1.45f, 0.0f},
     {1, -2.0f, 0.73f, 0.0f},
     {1, -1.2f, 0.73f, 0.0f},
@@ -114,9 +114,9 @@ const CxStageCarton s_sub003[] = {
 };
 
 // Stage 8004 (index 92): 8 of class 1, 17 of class 3.
-// Aliens mixed through the heap (8 of 17 under a normal carton).
+// Aliens high and together, to be swept off in few throws (0 of 17 under a normal carton).
 const CxStageCarton s_sub004[] = {
-    {1, -1.2f, 4.33f, 0.0f},
+    {3, -1.2f, 4.33f, 0.0f},
     {3, -1.2f, 3.61f, 0.0f},
     {3, 1.2f, 3.61f, 0.0f},
     {3, -1.2f, 2.89f, 0.0f},
@@ -124,33 +124,33 @@ const CxStageCarton s_sub004[] = {
     {3, -1.2f, 2.17f, 0.0f},
     {3, 1.2f, 2.17f, 0.0f},
     {3, -2.0f, 1.45f, 0.0f},
-    {3, -1.2f, 1.45f, 0.0f},
+    {1, -1.2f, 1.45f, 0.0f},
     {3, -0.4f, 1.45f, 0.0f},
-    {1, 0.4f, 1.45f, 0.0f},
+    {3, 0.4f, 1.45f, 0.0f},
     {3, 1.2f, 1.45f, 0.0f},
-    {1, 2.0f, 1.45f, 0.0f},
+    {3, 2.0f, 1.45f, 0.0f},
     {3, -2.0f, 0.73f, 0.0f},
-    {3, -1.2f, 0.73f, 0.0f},
+    {1, -1.2f, 0.73f, 0.0f},
     {3, -0.4f, 0.73f, 0.0f},
     {3, 0.4f, 0.73f, 0.0f},
-    {3, 1.2f, 0.73f, 0.0f},
+    {1, 1.2f, 0.73f, 0.0f},
     {3, 2.0f, 0.73f, 0.0f},
     {1, -2.0f, 0.01f, 0.0f},
-    {3, -1.2f, 0.01f, 0.0f},
+    {1, -1.2f, 0.01f, 0.0f},
     {1, -0.4f, 0.01f, 0.0f},
     {1, 0.4f, 0.01f, 0.0f},
     {1, 1.2f, 0.01f, 0.0f},
-    {1, 2.0f, 0.01f, 0.0f},
+    {3, 2.0f, 0.01f, 0.0f},
     kCartonListEnd,
 };
 
 // Stage 8005 (index 87): 15 of class 1, 1 of class 3.
-// Aliens buried under normal cartons (1 of 1 under a normal carton).
+// Aliens high and together, to be swept off in few throws (0 of 1 under a normal carton).
 const CxStageCarton s_sub005[] = {
     {1, -1.2f, 1.44f, 0.0f},
     {1, -0.4f, 1.44f, 0.0f},
     {1, 0.4f, 1.44f, 0.0f},
-    {1, 1.2f, 1.44f, 0.0f},
+    {3, 1.2f, 1.44f, 0.0f},
     {1, -2.0f, 0.72f, 0.0f},
     {1, -1.2f, 0.72f, 0.0f},
     {1, -0.4f, 0.72f, 0.0f},
@@ -160,7 +160,7 @@ const CxStageCarton s_sub005[] = {
     {1, -2.0f, 0.0f, 0.0f},
     {1, -1.2f, 0.0f, 0.0f},
     {1, -0.4f, 0.0f, 0.0f},
-    {3, 0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
     {1, 1.2f, 0.0f, 0.0f},
     {1, 2.0f, 0.0f, 0.0f},
     kCartonListEnd,
@@ -217,7 +217,7 @@ const CxStageCarton s_sub007[] = {
 };
 
 // Stage 8008 (index 90): 23 of class 1, 11 of class 3.
-// Aliens high and together, to be swept off in few throws (2 of 11 under a normal carton).
+// Aliens high and together, to be swept off in few throws (1 of 11 under a normal carton).
 const CxStageCarton s_sub008[] = {
     {3, -0.4f, 5.76f, 0.0f},
     {3, 0.4f, 5.76f, 0.0f},
@@ -225,13 +225,13 @@ const CxStageCarton s_sub008[] = {
     {3, 0.4f, 5.04f, 0.0f},
     {3, -1.2f, 4.32f, 0.0f},
     {3, -0.4f, 4.32f, 0.0f},
-    {3, 0.4f, 4.32f, 0.0f},
+    {1, 0.4f, 4.32f, 0.0f},
     {3, 1.2f, 4.32f, 0.0f},
     {1, -1.2f, 3.6f, 0.0f},
     {1, -0.4f, 3.6f, 0.0f},
     {1, 0.4f, 3.6f, 0.0f},
     {1, 1.2f, 3.6f, 0.0f},
-    {1, -2.0f, 2.88f, 0.0f},
+    {3, -2.0f, 2.88f, 0.0f},
     {1, -1.2f, 2.88f, 0.0f},
     {1, -0.4f, 2.88f, 0.0f},
     {1, 0.4f, 2.88f, 0.0f},
@@ -257,22 +257,22 @@ const CxStageCarton s_sub008[] = {
 };
 
 // Stage 8009 (index 99): 26 of class 1, 10 of class 3.
-// Aliens buried under normal cartons (10 of 10 under a normal carton).
+// A row of aliens over a wall of normal cartons, two more at its ends and two on top.
 const CxStageCarton s_sub009[] = {
-    {1, -0.4f, 5.04f, 0.0f},
-    {1, 0.4f, 5.04f, 0.0f},
-    {1, -2.0f, 4.32f, 0.0f},
-    {1, -1.2f, 4.32f, 0.0f},
-    {1, -0.4f, 4.32f, 0.0f},
-    {1, 0.4f, 4.32f, 0.0f},
-    {1, 1.2f, 4.32f, 0.0f},
-    {1, 2.0f, 4.32f, 0.0f},
-    {1, -2.0f, 3.6f, 0.0f},
+    {3, -0.4f, 5.04f, 0.0f},
+    {3, 0.4f, 5.04f, 0.0f},
+    {3, -2.0f, 4.32f, 0.0f},
+    {3, -1.2f, 4.32f, 0.0f},
+    {3, -0.4f, 4.32f, 0.0f},
+    {3, 0.4f, 4.32f, 0.0f},
+    {3, 1.2f, 4.32f, 0.0f},
+    {3, 2.0f, 4.32f, 0.0f},
+    {3, -2.0f, 3.6f, 0.0f},
     {1, -1.2f, 3.6f, 0.0f},
     {1, -0.4f, 3.6f, 0.0f},
     {1, 0.4f, 3.6f, 0.0f},
     {1, 1.2f, 3.6f, 0.0f},
-    {1, 2.0f, 3.6f, 0.0f},
+    {3, 2.0f, 3.6f, 0.0f},
     {1, -2.0f, 2.88f, 0.0f},
     {1, -1.2f, 2.88f, 0.0f},
     {1, -0.4f, 2.88f, 0.0f},
@@ -281,20 +281,20 @@ const CxStageCarton s_sub009[] = {
     {1, 2.0f, 2.88f, 0.0f},
     {1, -2.0f, 2.16f, 0.0f},
     {1, -1.2f, 2.16f, 0.0f},
-    {3, -0.4f, 2.16f, 0.0f},
+    {1, -0.4f, 2.16f, 0.0f},
     {1, 0.4f, 2.16f, 0.0f},
     {1, 1.2f, 2.16f, 0.0f},
-    {3, 2.0f, 2.16f, 0.0f},
+    {1, 2.0f, 2.16f, 0.0f},
     {1, -2.0f, 1.44f, 0.0f},
-    {3, -1.2f, 1.44f, 0.0f},
-    {3, -0.4f, 1.44f, 0.0f},
-    {3, 0.4f, 1.44f, 0.0f},
-    {3, 1.2f, 1.44f, 0.0f},
+    {1, -1.2f, 1.44f, 0.0f},
+    {1, -0.4f, 1.44f, 0.0f},
+    {1, 0.4f, 1.44f, 0.0f},
+    {1, 1.2f, 1.44f, 0.0f},
     {1, 2.0f, 1.44f, 0.0f},
-    {3, -0.4f, 0.72f, 0.0f},
-    {3, 0.4f, 0.72f, 0.0f},
-    {3, -0.4f, 0.0f, 0.0f},
-    {3, 0.4f, 0.0f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 

@@ -39,29 +39,29 @@ const CxStageCarton s_sub001[] = {
 };
 
 // Stage 10002 (index 86): 4 of class 1, 6 of class 3.
-// Aliens mixed through the heap (0 of 6 under a normal carton).
+// Normal cartons between the ropes hold the plank down; aliens at its ends and on top.
 const CxStageCarton s_sub002[] = {
-    {3, -2.4f, 1.44f, 0.0f},
-    {3, -2.4f, 0.72f, 0.0f},
+    {3, -0.8f, 1.44f, 0.0f},
     {3, -1.6f, 0.72f, 0.0f},
-    {1, 0.0f, 0.72f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
     {3, 0.8f, 0.72f, 0.0f},
-    {1, -2.4f, 0.0f, 0.0f},
-    {3, -1.6f, 0.0f, 0.0f},
-    {3, -0.8f, 0.0f, 0.0f},
+    {3, -2.4f, 0.0f, 0.0f},
+    {1, -1.6f, 0.0f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
     {1, 0.0f, 0.0f, 0.0f},
-    {1, 0.8f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 
 // Stage 10003 (index 109): 5 of class 1, 19 of class 3.
-// Aliens mixed through the heap (9 of 19 under a normal carton).
+// Aliens high and together, to be swept off in few throws (0 of 19 under a normal carton).
 const CxStageCarton s_sub003[] = {
-    {1, 2.2f, 4.07f, 0.0f},
+    {3, 2.2f, 4.07f, 0.0f},
     {3, 2.2f, 3.35f, 0.0f},
     {3, -1.6f, 2.88f, 0.0f},
-    {1, -0.8f, 2.88f, 0.0f},
-    {1, -2.4f, 2.16f, 0.0f},
+    {3, -0.8f, 2.88f, 0.0f},
+    {3, -2.4f, 2.16f, 0.0f},
     {3, -1.6f, 2.16f, 0.0f},
     {3, -0.8f, 2.16f, 0.0f},
     {3, 0.0f, 2.16f, 0.0f},
@@ -69,18 +69,18 @@ const CxStageCarton s_sub003[] = {
     {3, -2.4f, 1.44f, 0.0f},
     {3, -1.6f, 1.44f, 0.0f},
     {3, -0.8f, 1.44f, 0.0f},
-    {1, 0.0f, 1.44f, 0.0f},
+    {3, 0.0f, 1.44f, 0.0f},
     {3, 0.8f, 1.44f, 0.0f},
-    {1, -2.4f, 0.72f, 0.0f},
+    {3, -2.4f, 0.72f, 0.0f},
     {3, -1.6f, 0.72f, 0.0f},
-    {3, -0.8f, 0.72f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
     {3, 0.0f, 0.72f, 0.0f},
     {3, 0.8f, 0.72f, 0.0f},
     {3, -2.4f, 0.0f, 0.0f},
-    {3, -1.6f, 0.0f, 0.0f},
-    {3, -0.8f, 0.0f, 0.0f},
-    {3, 0.0f, 0.0f, 0.0f},
-    {3, 0.8f, 0.0f, 0.0f},
+    {1, -1.6f, 0.0f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 
@@ -137,38 +137,38 @@ const CxStageCarton s_sub006[] = {
 };
 
 // Stage 10007 (index 106): 8 of class 1, 8 of class 3.
-// Aliens mixed through the heap (5 of 8 under a normal carton).
+// Aliens high and together, to be swept off in few throws (0 of 8 under a normal carton).
 const CxStageCarton s_sub007[] = {
-    {1, -0.4f, 6.14f, 0.0f},
-    {1, 0.4f, 6.14f, 0.0f},
+    {3, -0.4f, 6.14f, 0.0f},
+    {3, 0.4f, 6.14f, 0.0f},
     {3, -1.2f, 5.42f, 0.0f},
     {3, -0.4f, 5.42f, 0.0f},
     {3, 0.4f, 5.42f, 0.0f},
     {3, 1.2f, 5.42f, 0.0f},
-    {1, -1.6f, 0.72f, 0.0f},
-    {3, -0.8f, 0.72f, 0.0f},
-    {3, 0.0f, 0.72f, 0.0f},
+    {3, -1.6f, 0.72f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
+    {1, 0.0f, 0.72f, 0.0f},
     {1, 0.8f, 0.72f, 0.0f},
     {3, 1.6f, 0.72f, 0.0f},
     {1, -1.6f, 0.0f, 0.0f},
     {1, -0.8f, 0.0f, 0.0f},
     {1, 0.0f, 0.0f, 0.0f},
-    {3, 0.8f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
     {1, 1.6f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 
 // Stage 10008 (index 91): 7 of class 1, 8 of class 3.
-// Aliens mixed through the heap (0 of 8 under a normal carton).
+// Aliens high and together, to be swept off in few throws (0 of 8 under a normal carton).
 const CxStageCarton s_sub008[] = {
     {3, -1.2f, 5.42f, 0.0f},
     {3, -0.4f, 5.42f, 0.0f},
     {3, 0.4f, 5.42f, 0.0f},
     {3, 1.2f, 5.42f, 0.0f},
     {3, -1.6f, 1.44f, 0.0f},
-    {1, 1.6f, 1.44f, 0.0f},
+    {3, 1.6f, 1.44f, 0.0f},
     {3, -1.6f, 0.72f, 0.0f},
-    {3, -0.8f, 0.72f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
     {1, 0.8f, 0.72f, 0.0f},
     {1, 1.6f, 0.72f, 0.0f},
     {1, -1.6f, 0.0f, 0.0f},
@@ -180,26 +180,26 @@ const CxStageCarton s_sub008[] = {
 };
 
 // Stage 10009 (index 94): 9 of class 1, 9 of class 3.
-// Aliens mixed through the heap (3 of 9 under a normal carton).
+// Aliens high and together, to be swept off in few throws (0 of 9 under a normal carton).
 const CxStageCarton s_sub009[] = {
-    {1, -0.4f, 6.14f, 0.0f},
+    {3, -0.4f, 6.14f, 0.0f},
     {3, 0.4f, 6.14f, 0.0f},
     {3, -1.2f, 5.42f, 0.0f},
     {3, -0.4f, 5.42f, 0.0f},
     {3, 0.4f, 5.42f, 0.0f},
     {3, 1.2f, 5.42f, 0.0f},
-    {3, -0.8f, 1.44f, 0.0f},
-    {3, 0.0f, 1.44f, 0.0f},
+    {1, -0.8f, 1.44f, 0.0f},
+    {1, 0.0f, 1.44f, 0.0f},
     {3, -1.6f, 0.72f, 0.0f},
     {1, -0.8f, 0.72f, 0.0f},
     {1, 0.0f, 0.72f, 0.0f},
-    {3, 0.8f, 0.72f, 0.0f},
-    {1, 1.6f, 0.72f, 0.0f},
+    {1, 0.8f, 0.72f, 0.0f},
+    {3, 1.6f, 0.72f, 0.0f},
     {1, -1.6f, 0.0f, 0.0f},
     {1, -0.8f, 0.0f, 0.0f},
     {1, 0.0f, 0.0f, 0.0f},
     {1, 0.8f, 0.0f, 0.0f},
-    {1, 1.6f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 

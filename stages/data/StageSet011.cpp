@@ -6,15 +6,15 @@ namespace {
 using stagedata::kCartonListEnd;
 
 // Stage 11000 (index 122): 10 of class 1, 1 of class 3, 5 of class 4.
-// Aliens high and together, to be swept off in few throws (2 of 6 under a normal carton).
+// Aliens high and together, to be swept off in few throws (0 of 6 under a normal carton).
 const CxStageCarton s_sub000[] = {
     {4, -0.8f, 2.16f, 0.0f},
-    {1, 0.4f, 2.16f, 0.0f},
-    {1, -2.0f, 1.44f, 0.0f},
-    {4, -0.8f, 1.44f, 0.0f},
-    {3, 0.4f, 1.44f, 0.0f},
+    {3, 0.4f, 2.16f, 0.0f},
+    {4, -1.6f, 1.44f, 0.0f},
+    {4, 0.0f, 1.44f, 0.0f},
     {4, 1.6f, 1.44f, 0.0f},
-    {4, -1.6f, 0.72f, 0.0f},
+    {1, -2.0f, 0.72f, 0.0f},
+    {1, -1.2f, 0.72f, 0.0f},
     {1, -0.4f, 0.72f, 0.0f},
     {1, 0.4f, 0.72f, 0.0f},
     {4, 1.6f, 0.72f, 0.0f},
@@ -28,75 +28,75 @@ const CxStageCarton s_sub000[] = {
 };
 
 // Stage 11001 (index 129): 19 of class 1, 3 of class 4, 2 of class 5.
-// Aliens buried under normal cartons (5 of 5 under a normal carton).
+// Aliens high and together, to be swept off in few throws (0 of 5 under a normal carton).
 const CxStageCarton s_sub001[] = {
-    {1, -1.2f, 4.62f, 0.0f},
-    {1, -0.4f, 4.62f, 0.0f},
-    {1, 0.4f, 4.62f, 0.0f},
-    {1, 1.2f, 4.62f, 0.0f},
-    {1, -1.6f, 2.88f, 0.0f},
-    {1, -0.8f, 2.88f, 0.0f},
+    {4, 0.4f, 3.6f, 0.0f},
+    {5, -1.6f, 3.24f, 0.0f},
+    {5, -0.8f, 3.24f, 0.0f},
     {1, 0.0f, 2.88f, 0.0f},
-    {1, 0.8f, 2.88f, 0.0f},
-    {1, 1.6f, 2.88f, 0.0f},
+    {4, 1.2f, 2.88f, 0.0f},
     {1, -1.6f, 2.16f, 0.0f},
     {1, -0.8f, 2.16f, 0.0f},
     {1, 0.0f, 2.16f, 0.0f},
-    {1, 0.8f, 2.16f, 0.0f},
-    {1, 1.6f, 2.16f, 0.0f},
+    {4, 1.2f, 2.16f, 0.0f},
     {1, -1.6f, 1.44f, 0.0f},
-    {4, -0.4f, 1.44f, 0.0f},
+    {1, -0.8f, 1.44f, 0.0f},
+    {1, 0.0f, 1.44f, 0.0f},
     {1, 0.8f, 1.44f, 0.0f},
     {1, 1.6f, 1.44f, 0.0f},
     {1, -1.6f, 0.72f, 0.0f},
-    {4, 1.2f, 0.72f, 0.0f},
-    {5, -0.8f, 0.36f, 0.0f},
-    {5, 0.0f, 0.36f, 0.0f},
+    {1, -0.8f, 0.72f, 0.0f},
+    {1, 0.0f, 0.72f, 0.0f},
+    {1, 0.8f, 0.72f, 0.0f},
+    {1, 1.6f, 0.72f, 0.0f},
     {1, -1.6f, 0.0f, 0.0f},
-    {4, 1.2f, 0.0f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
+    {1, 0.0f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
+    {1, 1.6f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 
 // Stage 11002 (index 145): 10 of class 1, 3 of class 4, 6 of class 5, 6 of class 7.
-// Aliens buried under normal cartons (15 of 15 under a normal carton).
+// Aliens high and together, to be swept off in few throws (0 of 15 under a normal carton).
 const CxStageCarton s_sub002[] = {
-    {1, -1.2f, 3.6f, 0.0f},
-    {1, -0.4f, 3.6f, 0.0f},
-    {1, 0.4f, 3.6f, 0.0f},
-    {1, 1.2f, 3.6f, 0.0f},
-    {1, -2.0f, 2.88f, 0.0f},
-    {4, -0.8f, 2.88f, 0.0f},
-    {1, 0.4f, 2.88f, 0.0f},
-    {7, 1.2f, 2.88f, 0.0f},
-    {1, 2.0f, 2.88f, 0.0f},
-    {1, -2.0f, 2.16f, 0.0f},
-    {7, -1.2f, 2.16f, 0.0f},
-    {7, -0.4f, 2.16f, 0.0f},
-    {1, 0.4f, 2.16f, 0.0f},
-    {1, 2.0f, 2.16f, 0.0f},
-    {5, 1.2f, 1.8f, 0.0f},
+    {5, -1.2f, 3.24f, 0.0f},
+    {5, -0.4f, 3.24f, 0.0f},
+    {5, 0.4f, 3.24f, 0.0f},
+    {5, 1.2f, 3.24f, 0.0f},
+    {5, -2.0f, 2.52f, 0.0f},
+    {5, 2.0f, 2.52f, 0.0f},
+    {4, -0.8f, 2.16f, 0.0f},
+    {4, 0.8f, 2.16f, 0.0f},
     {4, -1.6f, 1.44f, 0.0f},
-    {4, 0.0f, 1.44f, 0.0f},
+    {7, -0.4f, 1.44f, 0.0f},
+    {7, 0.4f, 1.44f, 0.0f},
+    {7, 1.2f, 1.44f, 0.0f},
     {7, 2.0f, 1.44f, 0.0f},
-    {7, -2.0f, 0.72f, 0.0f},
-    {5, -1.2f, 0.36f, 0.0f},
-    {5, -0.4f, 0.36f, 0.0f},
-    {5, 0.4f, 0.36f, 0.0f},
-    {5, 1.2f, 0.36f, 0.0f},
-    {5, 2.0f, 0.36f, 0.0f},
-    {7, -2.0f, 0.0f, 0.0f},
+    {1, -2.0f, 0.72f, 0.0f},
+    {7, -1.2f, 0.72f, 0.0f},
+    {1, -0.4f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {1, 1.2f, 0.72f, 0.0f},
+    {7, 2.0f, 0.72f, 0.0f},
+    {1, -2.0f, 0.0f, 0.0f},
+    {1, -1.2f, 0.0f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
+    {1, 1.2f, 0.0f, 0.0f},
+    {1, 2.0f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 
 // Stage 11003 (index 140): 4 of class 1, 2 of class 7.
-// Aliens buried under normal cartons (2 of 2 under a normal carton).
+// Two gum aliens on the ridge's tower of normal cartons: lift them off it, do not drag.
 const CxStageCarton s_sub003[] = {
-    {1, -0.4f, 1.44f, 0.0f},
-    {1, 0.4f, 1.44f, 0.0f},
+    {7, -0.4f, 1.44f, 0.0f},
+    {7, 0.4f, 1.44f, 0.0f},
     {1, -0.4f, 0.72f, 0.0f},
     {1, 0.4f, 0.72f, 0.0f},
-    {7, -0.4f, 0.0f, 0.0f},
-    {7, 0.4f, 0.0f, 0.0f},
+    {1, -0.4f, 0.0f, 0.0f},
+    {1, 0.4f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 

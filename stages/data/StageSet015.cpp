@@ -6,36 +6,36 @@ namespace {
 using stagedata::kCartonListEnd;
 
 // Stage 15000 (index 119): 1 of class 1, 6 of class 3.
-// Aliens high and together, to be swept off in few throws (0 of 6 under a normal carton).
+// A row of aliens balanced on the wing's bar: take one off an end and the bar tips the rest off.
 const CxStageCarton s_sub000[] = {
-    {3, -1.6f, 0.72f, 0.0f},
-    {3, -0.8f, 0.72f, 0.0f},
-    {3, 0.8f, 0.72f, 0.0f},
-    {1, -1.6f, 0.0f, 0.0f},
-    {3, -0.8f, 0.0f, 0.0f},
-    {3, 0.8f, 0.0f, 0.0f},
-    {3, 1.6f, 0.0f, 0.0f},
+    {3, -2.4f, 3.24f, 0.0f},
+    {3, -1.6f, 3.24f, 0.0f},
+    {3, -0.8f, 3.24f, 0.0f},
+    {3, 0.8f, 3.24f, 0.0f},
+    {3, 1.6f, 3.24f, 0.0f},
+    {3, 2.4f, 3.24f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 
 // Stage 15001 (index 125): 3 of class 1, 4 of class 3, 1 of class 4, 2 of class 8.
-// Aliens mixed through the heap (4 of 7 under a normal carton).
+// Aliens high and together, to be swept off in few throws (0 of 7 under a normal carton).
 const CxStageCarton s_sub001[] = {
-    {8, -1.6f, 1.44f, 0.0f},
-    {1, -0.8f, 1.44f, 0.0f},
-    {1, 0.8f, 1.44f, 0.0f},
-    {4, -1.2f, 0.72f, 0.0f},
+    {4, -1.2f, 1.44f, 0.0f},
+    {8, 0.8f, 1.44f, 0.0f},
+    {3, -1.6f, 0.72f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
     {3, 0.8f, 0.72f, 0.0f},
     {8, 1.6f, 0.72f, 0.0f},
-    {3, -1.6f, 0.0f, 0.0f},
-    {3, -0.8f, 0.0f, 0.0f},
-    {3, 0.8f, 0.0f, 0.0f},
-    {1, 1.6f, 0.0f, 0.0f},
+    {1, -1.6f, 0.0f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 
 // Stage 15002 (index 135): 6 of class 1, 12 of class 3, 4 of class 6.
-// Aliens mixed through the heap (8 of 16 under a normal carton).
+// Aliens high and together, to be swept off in few throws (0 of 16 under a normal carton).
 const CxStageCarton s_sub002[] = {
     {6, -2.4f, 3.24f, 0.0f},
     {3, -1.6f, 3.24f, 0.0f},
@@ -43,55 +43,55 @@ const CxStageCarton s_sub002[] = {
     {3, 0.8f, 3.24f, 0.0f},
     {6, 1.6f, 3.24f, 0.0f},
     {3, 2.4f, 3.24f, 0.0f},
-    {1, -1.6f, 2.16f, 0.0f},
+    {3, -1.6f, 2.16f, 0.0f},
     {3, -0.8f, 2.16f, 0.0f},
-    {3, 0.8f, 2.16f, 0.0f},
-    {1, 1.6f, 2.16f, 0.0f},
+    {6, 0.8f, 2.16f, 0.0f},
+    {3, 1.6f, 2.16f, 0.0f},
     {3, -1.6f, 1.44f, 0.0f},
-    {1, -0.8f, 1.44f, 0.0f},
-    {1, 0.8f, 1.44f, 0.0f},
+    {3, -0.8f, 1.44f, 0.0f},
+    {6, 0.8f, 1.44f, 0.0f},
     {3, 1.6f, 1.44f, 0.0f},
     {1, -1.6f, 0.72f, 0.0f},
     {3, -0.8f, 0.72f, 0.0f},
-    {6, 0.8f, 0.72f, 0.0f},
-    {3, 1.6f, 0.72f, 0.0f},
-    {3, -1.6f, 0.0f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
+    {1, 1.6f, 0.72f, 0.0f},
+    {1, -1.6f, 0.0f, 0.0f},
     {1, -0.8f, 0.0f, 0.0f},
-    {3, 0.8f, 0.0f, 0.0f},
-    {6, 1.6f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
+    {1, 1.6f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 
 // Stage 15003 (index 139): 7 of class 1, 14 of class 3, 1 of class 8.
-// Aliens buried under normal cartons (13 of 15 under a normal carton).
+// Aliens high and together, to be swept off in few throws (0 of 15 under a normal carton).
 const CxStageCarton s_sub003[] = {
-    {1, -2.4f, 3.24f, 0.0f},
-    {1, -1.6f, 3.24f, 0.0f},
+    {3, -2.4f, 3.24f, 0.0f},
+    {3, -1.6f, 3.24f, 0.0f},
     {3, -0.8f, 3.24f, 0.0f},
-    {1, 0.8f, 3.24f, 0.0f},
-    {1, 1.6f, 3.24f, 0.0f},
+    {3, 0.8f, 3.24f, 0.0f},
+    {3, 1.6f, 3.24f, 0.0f},
     {8, 2.4f, 3.24f, 0.0f},
     {3, -1.6f, 2.16f, 0.0f},
-    {1, -0.8f, 2.16f, 0.0f},
-    {1, 0.8f, 2.16f, 0.0f},
+    {3, -0.8f, 2.16f, 0.0f},
+    {3, 0.8f, 2.16f, 0.0f},
     {3, 1.6f, 2.16f, 0.0f},
     {3, -1.6f, 1.44f, 0.0f},
     {3, -0.8f, 1.44f, 0.0f},
     {3, 0.8f, 1.44f, 0.0f},
-    {1, 1.6f, 1.44f, 0.0f},
-    {3, -1.6f, 0.72f, 0.0f},
+    {3, 1.6f, 1.44f, 0.0f},
+    {1, -1.6f, 0.72f, 0.0f},
     {3, -0.8f, 0.72f, 0.0f},
-    {3, 0.8f, 0.72f, 0.0f},
-    {3, 1.6f, 0.72f, 0.0f},
-    {3, -1.6f, 0.0f, 0.0f},
-    {3, -0.8f, 0.0f, 0.0f},
-    {3, 0.8f, 0.0f, 0.0f},
-    {3, 1.6f, 0.0f, 0.0f},
+    {1, 0.8f, 0.72f, 0.0f},
+    {1, 1.6f, 0.72f, 0.0f},
+    {1, -1.6f, 0.0f, 0.0f},
+    {1, -0.8f, 0.0f, 0.0f},
+    {1, 0.8f, 0.0f, 0.0f},
+    {1, 1.6f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 
 // Stage 15004 (index 130): 11 of class 1, 17 of class 3.
-// Aliens high and together, to be swept off in few throws (1 of 17 under a normal carton).
+// A heap of aliens on the wing's bar over four stacks of normal cartons, aliens at their outer tops.
 const CxStageCarton s_sub004[] = {
     {3, -0.8f, 4.68f, 0.0f},
     {3, 0.8f, 4.68f, 0.0f},
@@ -107,9 +107,9 @@ const CxStageCarton s_sub004[] = {
     {3, 2.4f, 3.24f, 0.0f},
     {3, -1.6f, 2.16f, 0.0f},
     {1, -0.8f, 2.16f, 0.0f},
-    {3, 0.8f, 2.16f, 0.0f},
+    {1, 0.8f, 2.16f, 0.0f},
     {3, 1.6f, 2.16f, 0.0f},
-    {1, -1.6f, 1.44f, 0.0f},
+    {3, -1.6f, 1.44f, 0.0f},
     {1, -0.8f, 1.44f, 0.0f},
     {1, 0.8f, 1.44f, 0.0f},
     {3, 1.6f, 1.44f, 0.0f},

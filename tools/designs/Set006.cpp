@@ -12,13 +12,54 @@ Design shelf(uint32_t sub, const char* kinds, float tune = 0) {
     return d;
 }
 
+// A drawer shut under the one above (or under the top board) only gives up its cartons when it is
+// pulled out: a drawer of aliens goes in one pull, and once it is gone the drawer below lies open.
+// The top board's cartons are in the open. Drawers are drawn bottom first, two rows each.
+Design drawers(uint32_t sub, const char* kinds, const char* board, const char* top, const char* middle,
+               const char* bottom, const char* note) {
+    std::vector<Layer> layers = {{-1.6f, 5.37f, board}, {-1.2f, 3.37f, top}, {-1.2f, 1.57f, middle},
+                                 {-1.2f, -0.23f, bottom}};
+    Design d = drawn(sub, kinds, layers);
+    d.note = note;
+    return d;
+}
+
+Design bigDrawer(uint32_t sub, const char* kinds, const char* board, const char* drawer, const char* note) {
+    Design d = drawn(sub, kinds, {{-1.6f, 5.57f, board}, {-1.2f, 0.0f, drawer}});
+    d.note = note;
+    return d;
+}
+
 }  // namespace
 
 std::vector<Design> set006() {
     return {
-        shelf(0, "4x1 20x3"),  shelf(1, "16x1 8x3"), shelf(2, "12x1 12x3"), shelf(3, "18x1 6x3"),
-        shelf(4, "1x1 23x3"),  shelf(5, "21x1 3x3"), shelf(6, "21x1 3x3"),  shelf(7, "12x1 12x3"),
-        shelf(8, "19x1 5x3"),  shelf(9, "13x1 11x3"),
+        shelf(0, "4x1 20x3"),
+        drawers(1, "16x1 8x3", ".........", "3.3.3.3/3.3.3.3", "1.1.1.1/1.1.1.1", "1.1.1.1/1.1.1.1",
+                "the top drawer full of aliens over two drawers of normal cartons: pull it off whole"),
+        drawers(2, "12x1 12x3", "3.......3", "3.3.3.3/3.3.3.3", "3.1.3.1/1.1.1.1", "1.1..../1.1.1.1",
+                "an alien at each end of the top board, a drawer of aliens, and two more in the drawer "
+                "it covers"),
+        drawers(3, "18x1 6x3", "..3.3.3../3.1.3.1.3", "......./.......", "1.1.1.1/1.1.1.1", "1.1.1.1/1.1.1.1",
+                "six aliens on the top board between and on two normal cartons; the drawers hold the "
+                "rest"),
+        drawers(4, "1x1 23x3", "....1....", "3.3.3.3/3.3.3.3", "3.3.3.3/3.3.3.3", "3.3.3.3/3.3.3..",
+                "three drawers of aliens under a normal carton on the top board: pull them off top "
+                "first"),
+        drawers(5, "21x1 3x3", "..3....../1.3.1.3.1", "......./1.1....", "1.1.1.1/1.1.1.1", "1.1.1.1/1.1.1.1",
+                "three aliens on the top board among three normal cartons; every drawer holds normal "
+                "cartons"),
+        bigDrawer(6, "21x1 3x3", "3.1.3.1.3", "1.1.1../1.1.1.1/1.1.1.1/1.1.1.1/1.1.1.1",
+                  "three aliens on the top board between two normal cartons, over a big drawer of "
+                  "normal cartons"),
+        bigDrawer(7, "12x1 12x3", "3.3.3.3.3/3.3.3.3.3", "......3/......3/1.1.1.1/1.1.1.1/1.1.1.1",
+                  "two rows of aliens on the top board and two aliens at the open end of the big "
+                  "drawer, on its normal cartons: pull the drawer out just far enough to lift them"),
+        bigDrawer(8, "19x1 5x3", "3...3...3/1.3.1.3.1", "1.1.1.1/1.1.1.1/1.1.1.1/1.1.1.1",
+                  "five aliens on the top board, on and between three normal cartons, over a big "
+                  "drawer of normal cartons"),
+        bigDrawer(9, "13x1 11x3", "3.3.3.3.3/3.3.3.3.3", "1.....3/1.1.1.1/1.1.1.1/1.1.1.1",
+                  "two rows of aliens on the top board and one at the open end of the big drawer"),
     };
 }
 

@@ -5,10 +5,11 @@ namespace stagelayout {
 namespace {
 
 // The seesaw: the grid turned with the board; the load must lean towards the board's low end.
-Design seesaw(uint32_t sub, const char* kinds, S style, int count, bool odd = false) {
+Design seesaw(uint32_t sub, const char* kinds, S style, int count, float tune = 0) {
     const float angle = (sub == 0 || sub == 4) ? -7.0f : 7.0f;
-    Design d{sub, kinds, {grid(odd ? kOdd6 : kEven7, 0, 8, angle)}, {{0, style, count}}};
+    Design d{sub, kinds, {grid(kEven7, 0, 8, angle)}, {{0, style, count}}};
     d.balance = angle < 0 ? 1 : -1;
+    d.tune = tune;
     return d;
 }
 
@@ -22,10 +23,10 @@ std::vector<Design> set012() {
     return {
         first,
         seesaw(1, "10x1 2x3", S::Pyramid, 12),
-        seesaw(2, "8x1 4x3 9x4", S::Block, 30),
+        seesaw(2, "8x1 4x3 9x4", S::Block, 30, -0.5f),
         seesaw(3, "8x1 11x3 1x8", S::Pyramid, 20),
         seesaw(4, "15x1 1x3 9x4", S::Block, 34),
-        seesaw(5, "9x1 2x3 9x4", S::Block, 29),
+        seesaw(5, "9x1 2x3 9x4", S::Block, 29, -0.5f),
     };
 }
 

@@ -6,12 +6,16 @@ namespace stagelayout {
 std::vector<Design> set013() {
     const Region cage0 = grid({0.0f}, 0, 6);
     const Region cageL = grid({-2.0f}, 0, 6);
+    Design blocked{3, "5x1 10x3", {cageL, grid({1.2f, 2.0f}, 0.41f, 9)}, {{0, S::Block, 6}, {1, S::Block, 9}}};
+    blocked.pattern = "3 3 3 33 3 33 3 11 3 11 1";
+    blocked.note = "five aliens over a normal carton in the cage, five on a base of four normal cartons on "
+                   "the block";
     return {
         Design{0, "1x1 5x3", {cage0}, {{0, S::Block, 6}}},
         Design{1, "2x1 4x3", {cage0}, {{0, S::Block, 6}}},
         Design{2, "5x1 7x3", {cageL, rowsAt({1.6f}, {-0.09f, 0.63f, 1.35f}), grid({1.6f}, 3.11f, 5)},
                {{0, S::Block, 6}, {1, S::Block, 3}, {2, S::Block, 3}}},
-        Design{3, "5x1 10x3", {cageL, grid({1.2f, 2.0f}, 0.41f, 9)}, {{0, S::Block, 6}, {1, S::Block, 9}}},
+        blocked,
         Design{4, "4x1 20x3", {grid({-1.55f, -0.55f, 0.55f, 1.55f}, 0, 6)}, {{0, S::Block, 24}}},
     };
 }
