@@ -229,7 +229,7 @@ bool build(uint32_t setId, const Design& design, Stage* out, std::string* error)
     };
 
     std::vector<Placed> placed;
-    if (design.pattern) {
+    if (!design.pattern.empty()) {
         // Kinds given cell by cell, top row first, left to right.
         std::vector<Cell*> order;
         for (Cell& c : cells) order.push_back(&c);
@@ -237,7 +237,7 @@ bool build(uint32_t setId, const Design& design, Stage* out, std::string* error)
             return a->gy != b->gy ? a->gy > b->gy : a->gx < b->gx;
         });
         std::string digits;
-        for (const char* p = design.pattern; *p; ++p)
+        for (const char* p = design.pattern.c_str(); *p; ++p)
             if (*p >= '1' && *p <= '8') digits += *p;
         if (digits.size() != order.size()) {
             *error = "the pattern does not match the cells";
@@ -358,8 +358,8 @@ bool build(uint32_t setId, const Design& design, Stage* out, std::string* error)
         if (r.y == 0.0f) r.y = 0.0f;
         out->records.push_back(r);
     }
-    out->note = design.pattern && design.note ? design.note : noteOf(entangle, out->records);
-    if (design.note && !design.pattern) out->note = std::string(design.note) + "; " + out->note;
+    out->note = !design.pattern.empty() && design.note ? design.note : noteOf(entangle, out->records);
+    if (design.note && design.pattern.empty()) out->note = std::string(design.note) + "; " + out->note;
     return true;
 }
 

@@ -35,7 +35,7 @@ struct Design {
     std::vector<Part> parts;
     float tune = 0;                // added to the entanglement
     int balance = 0;               // +1 / -1: the load's moment about x 0 must point that way
-    const char* pattern = nullptr; // class ids cell by cell, top row first, left to right
+    std::string pattern = "";      // class ids cell by cell, top row first, left to right; empty: none
     const char* note = nullptr;
     uint32_t seed = 0;
 };

@@ -3,7 +3,6 @@
 // usual column sets and the slab of set 0 and the tutorials; and the design table of every set.
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,10 +80,7 @@ inline Design drawn(uint32_t sub, const char* kinds, std::vector<Layer> layers) 
     // The builder reads a pattern top row first, left to right.
     std::stable_sort(cells.begin(), cells.end(),
                      [](const Drawn& a, const Drawn& b) { return a.y != b.y ? a.y > b.y : a.x < b.x; });
-    static std::deque<std::string> patterns;  // the design tables live as long as the tool
-    patterns.emplace_back();
-    for (const Drawn& c : cells) patterns.back() += c.classId;
-    d.pattern = patterns.back().c_str();
+    for (const Drawn& c : cells) d.pattern += c.classId;
     return d;
 }
 
