@@ -4,6 +4,7 @@
 // won. Every press goes through the touch path, at the place the button is drawn.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,6 +51,8 @@ constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 1024;
 // Generous bounds for waiting on a screen: turns, fades and the result's choreography take seconds.
 constexpr int kWaitFrames = 60 * 20;
+// The game world's fixed step is 1/60 s; its play time counts the steps.
+constexpr double kStepsPerSecond = 60;
 
 engine::Scene* runningScene() {
     return engine::Director::getInstance()->getRunningScene();
@@ -181,34 +184,34 @@ protected:
         return nullptr;
     }
 
-    // Plays the running game scene's stage with the input of the stage's committed replay, aligned
-    // on the first frame in which the world steps; taps the how-to page away first if there is one.
-    // The replay player starts a stage without a how-to page and counts frames from the first step
-    // after the scene was made the running one.
+    // Plays the stage of the game scene now coming in with the input of the stage's committed
+    // replay; taps the how-to page away first if there is one. The replay player starts a stage
+    // without a transition or a how-to page and makes the first world step as the scene becomes the
+    // running one; its event of frame f goes in after f + 1 world steps. Here the stage may arrive by
+    // a fade or a slide during which its world already steps, so events go in by world steps too.
     CxSceneVantoGame* playStage(unsigned stage) {
         CxReplay replay;
         std::string error;
         EXPECT_TRUE(CxReplay::readFile(replayPath(stage), replay, error)) << error;
         CxSceneVantoGame* scene = nullptr;
         EXPECT_TRUE(waitFor([&] {
-            scene = dynamic_cast<CxSceneVantoGame*>(runningScene());
+            scene = findIn<CxSceneVantoGame>(runningScene());
             return scene && scene->m_gameLayer && scene->m_phase >= CxSceneVantoGame::kPhaseHowto;
         })) << "stage " << stage << " never started";
         if (!scene) return nullptr;
         EXPECT_EQ(model().m_stageIndex, stage);
+        CxLayerVantoGame* game = scene->m_gameLayer;
         if (scene->m_phase == CxSceneVantoGame::kPhaseHowto) {
+            EXPECT_TRUE(waitFor([&] { return runningScene() == scene; }));
             host->touchDown(0, kFrameWidth / 2, kFrameHeight / 2);
             host->step();
             host->touchUp(0, kFrameWidth / 2, kFrameHeight / 2);
+            EXPECT_TRUE(waitFor([&] { return game->m_playTime > 0; })) << "stage " << stage << " never played";
         }
-        CxLayerVantoGame* game = scene->m_gameLayer;
-        EXPECT_TRUE(waitFor([&] { return game->m_playTime > 0; })) << "stage " << stage << " never played";
-        // The replay player's scene makes its first world step in the frame that makes it the
-        // running one, before its frame 0; here that was the frame just run, so the replay's frame
-        // f is the f-th from now.
         size_t next = 0;
         for (int frame = 0; frame < kWaitFrames * 3; ++frame) {
-            while (next < replay.events.size() && replay.events[next].frame <= frame)
+            const long steps = std::lround(game->m_playTime * kStepsPerSecond);
+            while (next < replay.events.size() && replay.events[next].frame + 1 <= steps)
                 CxReplayPlayer::deliver(*host, replay.events[next++]);
             host->step();
             if (game->m_state == CxLayerVantoGame::kStateGameClear || game->m_state == CxLayerVantoGame::kStateGameOver)
