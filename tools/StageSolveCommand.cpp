@@ -1,13 +1,21 @@
-// zellrun-tool stages solve [--stage N] [--out DIR] [--content DIR]: plays every stage (or one) with
-// the search bot through the game's touch path and prints per stage whether it was cleared, the
-// grabs used against the stage's allowances and the stars; then "N passed, M failed". A stage passes
-// when it is cleared within touchPar + scoreOnStar5 grabs. With --out the input of every cleared stage
-// is written there as a replay file, stageNNN.replay by stage index.
+// zellrun-tool stages solve [--stage N] [--jobs N] [--out DIR] [--table FILE] [--content DIR]: plays
+// every stage (or one) with the search bot through the game's touch path and prints per stage, in
+// stage order, whether it was cleared, the grabs used against the stage's allowances and the stars
+// (for a stage not cleared also the fewest aliens the search left); then "N passed, M failed". A
+// stage passes when it is cleared within touchPar + scoreOnStar5 grabs. Each stage is solved in a
+// process of its own, up to --jobs of them at once (default 1); a progress line goes to stderr as each
+// one ends. With --out the input of every cleared stage is written there as a replay file,
+// stageNNN.replay by stage index; with --table a Markdown table of all stages.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include "stages/CxStageFactorySet.h"
 #include "stages/CxStageMeta.h"
@@ -17,7 +25,8 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: zellrun-tool stages solve [--stage N] [--out DIR] [--content DIR]\n");
+    std::fprintf(stderr,
+                 "usage: zellrun-tool stages solve [--stage N] [--jobs N] [--out DIR] [--table FILE] [--content DIR]\n");
     return 2;
 }
 
@@ -47,17 +56,133 @@ bool writeReplay(const std::string& out, unsigned stage, const stagesolve::Solut
     return true;
 }
 
+// What the process of one stage reports back, one line of text.
+struct StageResult {
+    bool ran = false;
+    std::string error;
+    bool cleared = false;
+    int grabs = 0;
+    unsigned stars = 0;
+    long frames = 0;
+    int cartons = 0;
+    int aliens = 0;
+    int aliensLeft = 0;
+    double seconds = 0;
+
+    std::string toLine() const {
+        std::ostringstream s;
+        if (ran)
+            s << "ran " << cleared << ' ' << grabs << ' ' << stars << ' ' << frames << ' ' << cartons << ' ' << aliens
+              << ' ' << aliensLeft << ' ' << seconds;
+        else
+            s << "error " << error;
+        return s.str();
+    }
+    static StageResult fromLine(const std::string& line) {
+        StageResult r;
+        std::istringstream s(line);
+        std::string word;
+        s >> word;
+        if (word == "ran") {
+            s >> r.cleared >> r.grabs >> r.stars >> r.frames >> r.cartons >> r.aliens >> r.aliensLeft >> r.seconds;
+            r.ran = bool(s);
+            if (!r.ran) r.error = "the stage's process sent a damaged report";
+        } else {
+            std::getline(s >> std::ws, r.error);
+            if (r.error.empty()) r.error = "the stage's process ended without a report";
+        }
+        return r;
+    }
+};
+
+StageResult solveOne(unsigned stage, const std::string& content, const std::string& out) {
+    StageResult r;
+    const auto begin = std::chrono::steady_clock::now();
+    stagesolve::Solution solution;
+    r.ran = stagesolve::solveStage(stage, content, solution, r.error);
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    if (!r.ran) return r;
+    r.cleared = solution.cleared;
+    r.grabs = solution.grabs;
+    r.stars = solution.stars;
+    r.frames = solution.frames;
+    r.cartons = solution.cartons;
+    r.aliens = solution.aliens;
+    r.aliensLeft = solution.aliensLeft;
+    if (!out.empty() && solution.cleared && !writeReplay(out, stage, solution, r.error)) r.ran = false;
+    return r;
+}
+
+// One stage solved in a process of its own, which writes its report into `fd` and ends.
+struct Worker {
+    unsigned stage = 0;
+    int fd = -1;
+};
+
+bool startWorker(unsigned stage, const std::string& content, const std::string& out, std::map<pid_t, Worker>& workers) {
+    int fds[2];
+    if (::pipe(fds) != 0) return false;
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return false;
+    }
+    if (pid == 0) {
+        ::close(fds[0]);
+        const std::string line = solveOne(stage, content, out).toLine() + "\n";
+        // The report is far shorter than a pipe holds, so one write goes in whole.
+        const bool sent = ::write(fds[1], line.data(), line.size()) == ssize_t(line.size());
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(fds[1]);
+    workers[pid] = Worker{stage, fds[0]};
+    return true;
+}
+
+std::string readAll(int fd) {
+    std::string text;
+    char buf[4096];
+    ssize_t n;
+    while ((n = ::read(fd, buf, sizeof buf)) > 0) text.append(buf, size_t(n));
+    ::close(fd);
+    return text;
+}
+
+std::string tableRow(unsigned stage, const StageResult& r) {
+    const CxStageMeta* meta = CxStageFactorySet::getStageMeta(stage);
+    const int id = CxStageFactorySet::getStageIdFromIndex(stage);
+    char row[256];
+    if (!r.ran) {
+        std::snprintf(row, sizeof row, "| %u | %d | %d | | | error | | %u | %u | | |\n", stage, id, id / 1000,
+                      meta->touchPar, meta->touchPar + meta->scoreOnStar5);
+        return row;
+    }
+    std::snprintf(row, sizeof row, "| %u | %d | %d | %d | %d | %s | %d | %u | %u | %u | %.1f |\n", stage, id, id / 1000,
+                  r.cartons, r.aliens, r.cleared ? "yes" : "no", r.grabs, meta->touchPar,
+                  meta->touchPar + meta->scoreOnStar5, r.stars, r.seconds);
+    return row;
+}
+
 }  // namespace
 
 int runStageSolveCommand(const ToolArgs& args) {
     long only = -1;
+    long jobs = 1;
     std::string out;
+    std::string table;
     std::string content = defaultContentDir();
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--stage" && i + 1 < args.size()) {
             only = std::strtol(args[++i].c_str(), nullptr, 10);
+        } else if (args[i] == "--jobs" && i + 1 < args.size()) {
+            jobs = std::strtol(args[++i].c_str(), nullptr, 10);
+            if (jobs < 1 || jobs > 64) return usage();
         } else if (args[i] == "--out" && i + 1 < args.size()) {
             out = args[++i];
+        } else if (args[i] == "--table" && i + 1 < args.size()) {
+            table = args[++i];
         } else if (args[i] == "--content" && i + 1 < args.size()) {
             content = args[++i];
         } else {
@@ -69,30 +194,68 @@ int runStageSolveCommand(const ToolArgs& args) {
     if (only >= long(count)) return usage();
     if (!out.empty()) std::filesystem::create_directories(out);
 
+    std::vector<unsigned> stages;
+    for (unsigned stage = 0; stage < count; ++stage)
+        if (only < 0 || long(stage) == only) stages.push_back(stage);
+
+    // Stages start in order and their lines are printed in order, each as soon as all before it are in.
+    std::map<unsigned, StageResult> results;
+    std::map<pid_t, Worker> workers;
+    size_t started = 0, printed = 0;
     int passed = 0, failed = 0;
-    for (unsigned stage = 0; stage < count; ++stage) {
-        if (only >= 0 && long(stage) != only) continue;
-        const CxStageMeta* meta = CxStageFactorySet::getStageMeta(stage);
-        const auto begin = std::chrono::steady_clock::now();
-        stagesolve::Solution solution;
-        std::string error;
-        const bool ran = meta && stagesolve::solveStage(stage, content, solution, error);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        if (!ran) {
-            std::printf("stage %3u: error: %s\n", stage, meta ? error.c_str() : "no stage meta");
-            ++failed;
-            continue;
+    std::string rows;
+    const auto begin = std::chrono::steady_clock::now();
+    while (printed < stages.size()) {
+        while (started < stages.size() && long(workers.size()) < jobs) {
+            if (!startWorker(stages[started], content, out, workers)) {
+                std::fprintf(stderr, "stages solve: cannot start a process\n");
+                return 1;
+            }
+            ++started;
         }
-        const unsigned par = meta->touchPar;
-        const unsigned limit = meta->touchPar + meta->scoreOnStar5;
-        const bool pass = solution.cleared && solution.grabs <= int(limit);
-        std::printf("stage %3u (id %u): %s grabs %d par %u par+star5 %u stars %u frames %ld time %.1f s\n", stage,
-                    CxStageFactorySet::getStageIdFromIndex(stage), solution.cleared ? "cleared" : "not cleared",
-                    solution.grabs, par, limit, solution.stars, solution.frames, seconds);
-        std::fflush(stdout);
-        pass ? ++passed : ++failed;
-        if (!out.empty() && solution.cleared && !writeReplay(out, stage, solution, error)) {
-            std::fprintf(stderr, "stages solve: %s\n", error.c_str());
+        int status = 0;
+        const pid_t pid = ::waitpid(-1, &status, 0);
+        if (pid < 0) continue;
+        const auto worker = workers.find(pid);
+        if (worker == workers.end()) continue;
+        results[worker->second.stage] = StageResult::fromLine(readAll(worker->second.fd));
+        workers.erase(worker);
+
+        while (printed < stages.size() && results.count(stages[printed])) {
+            const unsigned stage = stages[printed++];
+            const StageResult& r = results[stage];
+            const CxStageMeta* meta = CxStageFactorySet::getStageMeta(stage);
+            rows += tableRow(stage, r);
+            if (!r.ran) {
+                std::printf("stage %3u: error: %s\n", stage, r.error.c_str());
+                ++failed;
+                continue;
+            }
+            const unsigned par = meta->touchPar;
+            const unsigned limit = meta->touchPar + meta->scoreOnStar5;
+            const bool pass = r.cleared && r.grabs <= int(limit);
+            std::printf("stage %3u (id %u): %s grabs %d par %u par+star5 %u stars %u frames %ld time %.1f s", stage,
+                        CxStageFactorySet::getStageIdFromIndex(stage), r.cleared ? "cleared" : "not cleared", r.grabs,
+                        par, limit, r.stars, r.frames, r.seconds);
+            if (r.cleared)
+                std::printf("\n");
+            else
+                std::printf(", fewest aliens left %d\n", r.aliensLeft);
+            std::fflush(stdout);
+            pass ? ++passed : ++failed;
+        }
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        std::fprintf(stderr, "stages solve: %zu of %zu done, %.0f s\n", results.size(), stages.size(), elapsed);
+    }
+    if (!table.empty()) {
+        std::ofstream file(table, std::ios::binary | std::ios::trunc);
+        file << "| stage | id | set | cartons | aliens | cleared | grabs | touchPar | touchPar + scoreOnStar5 | stars "
+                "| seconds |\n";
+        file << "|---|---|---|---|---|---|---|---|---|---|---|\n";
+        file << rows;
+        file.close();
+        if (!file) {
+            std::fprintf(stderr, "stages solve: cannot write %s\n", table.c_str());
             return 1;
         }
     }

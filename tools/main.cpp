@@ -18,7 +18,7 @@ const ToolCommand kCommands[] = {
     {"replay", runReplayCommand, "replay FILE [--content DIR]  play a replay back headless and print its outcome"},
     {"stages", runStagesCommand, "stages layout [--set N] [--check] [--root DIR]  write (or compare) the designed carton lists"},
     {"stages", runStagesCommand, "stages check [--stage INDEX] [--content DIR]  build, settle and play every stage untouched, and check it"},
-    {"stages", runStagesCommand, "stages solve [--stage N] [--out DIR] [--content DIR]  play the stages with the search bot"},
+    {"stages", runStagesCommand, "stages solve [--stage N] [--jobs N] [--out DIR] [--table FILE] [--content DIR]  play the stages with the search bot"},
     {"soak", runSoakCommand, "soak [--minutes M] [--seed S] [--lang en|ja] [--content DIR] [--data-dir DIR]  play the whole game with random input and check it"},
 };
 
