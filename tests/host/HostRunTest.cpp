@@ -1,26 +1,17 @@
 // The host as a separate process: it starts the game through the application delegate, goes on into
 // a stage with --stage N, and ends every run with the background notice that saves the progress.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include "progress/CxGameEntity.h"
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 namespace {
 
 int runHost(const std::string& args, std::string* out) {
-    const std::string command = std::string(ZELLRUN_HOST) + " " + args + " 2>&1";
-    FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return -1;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out->append(buf.data(), n);
-    const int status = ::pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testsupport::runCommand(std::string(ZELLRUN_HOST) + " " + args, out);
 }
 
 }  // namespace

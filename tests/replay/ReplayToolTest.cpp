@@ -1,25 +1,16 @@
 // zellrun-tool replay and stages check, run as separate processes: exit codes, the outcome line,
 // the line number of a damaged replay, the summary of a checked stage.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 namespace {
 
 int runTool(const std::string& args, std::string* out) {
-    const std::string command = std::string(ZELLRUN_TOOL) + " " + args + " 2>&1";
-    FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return -1;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out->append(buf.data(), n);
-    const int status = ::pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testsupport::runCommand(std::string(ZELLRUN_TOOL) + " " + args, out);
 }
 
 const char* const kThrow =

@@ -1,25 +1,16 @@
 // zellrun-tool soak: a short run of the monkey soak on the whole game. It runs as a separate process
 // with LeakSanitizer on (in a sanitizer build), so the session's leaks fail it too.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 namespace {
 
 int runTool(const std::string& args, std::string* out) {
-    const std::string command = "ASAN_OPTIONS=detect_leaks=1 " + std::string(ZELLRUN_TOOL) + " " + args + " 2>&1";
-    FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return -1;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out->append(buf.data(), n);
-    const int status = ::pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testsupport::runCommand("ASAN_OPTIONS=detect_leaks=1 " + std::string(ZELLRUN_TOOL) + " " + args, out);
 }
 
 // The number after a summary line's name ("  stages cleared     4"); -1 when the line is missing.

@@ -1,9 +1,6 @@
 // zellrun-tool save dump/verify, run as a separate process on files the game wrote.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -11,6 +8,7 @@
 
 #include "engine/FileUtils.h"
 #include "progress/CxGameEntity.h"
+#include "support/RunCommand.h"
 #include "support/SaveFixtures.h"
 #include "support/TempDir.h"
 
@@ -22,15 +20,8 @@ struct RunResult {
 };
 
 RunResult runTool(const std::string& args) {
-    const std::string command = std::string(ZELLRUN_TOOL) + " " + args + " 2>&1";
     RunResult r{-1, {}};
-    FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    const int status = ::pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.exitCode = testsupport::runCommand(std::string(ZELLRUN_TOOL) + " " + args, &r.out);
     return r;
 }
 

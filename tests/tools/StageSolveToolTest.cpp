@@ -2,27 +2,18 @@
 // inside the window, the replay it writes plays back to the same clear on its own, a second run
 // writes the very same replay, and the table holds the stage's row.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "play/CxReplay.h"
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 namespace {
 
 int runTool(const std::string& args, std::string* out) {
-    const std::string command = std::string(ZELLRUN_TOOL) + " " + args + " 2>&1";
-    FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return -1;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out->append(buf.data(), n);
-    const int status = ::pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testsupport::runCommand(std::string(ZELLRUN_TOOL) + " " + args, out);
 }
 
 // Stage 2: one normal carton standing on one alien.

@@ -2,12 +2,11 @@
 // command puts a list that was changed by hand back as designed.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <cstdio>
 #include <string>
 
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -20,14 +19,7 @@ std::string sourceRoot() {
 }
 
 int runTool(const std::string& args, std::string* out) {
-    const std::string command = std::string(ZELLRUN_TOOL) + " " + args + " 2>&1";
-    FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return -1;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out->append(buf.data(), n);
-    const int status = ::pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testsupport::runCommand(std::string(ZELLRUN_TOOL) + " " + args, out);
 }
 
 TEST(StagesToolTest, CommittedListsAreTheDesignedOnes) {
