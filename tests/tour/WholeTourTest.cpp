@@ -35,10 +35,12 @@
 #include "play/CxReplayPlayer.h"
 #include "play/CxSceneVantoGame.h"
 #include "progress/CxGameEntity.h"
+#include "stages/CxStageFactorySet.h"
 #include "stages/CxStageWorld.h"
 #include "stages/CxStageWorldMeta.h"
 #include "support/TempDir.h"
 #include "tests/replays/CommittedReplays.h"
+#include "title/CxLayerQuery.h"
 #include "title/CxLayerTitleMenu.h"
 #include "title/CxLayerTitleSelect.h"
 #include "title/CxLayerTitleWorld.h"
@@ -363,6 +365,61 @@ TEST_F(WholeTour, ClearingWorld0sLastStageLeadsThroughTheTourEndingBackToTheStag
     ASSERT_TRUE(model().load(0));
     EXPECT_EQ(model().m_worldPlays[0].shownEnding, 1u);
     EXPECT_TRUE(model().isClearedWorld(0));
+}
+
+TEST_F(WholeTour, AnEnduranceRunContinuedToItsLastStagesEndsInTheDuraEnding) {
+    // A save in which eight stages are cleared, which opens the endurance run, and a run stands
+    // before its last stages with two own games left.
+    constexpr unsigned kCleared = 8;
+    constexpr unsigned kRunAt = 137;
+    const unsigned count = CxStageFactorySet::getStageCount();
+    for (unsigned stage = kRunAt; stage < count; ++stage)
+        ASSERT_TRUE(std::filesystem::exists(replayPath(stage))) << replayPath(stage);
+    for (unsigned i = 0; i < kCleared; ++i) {
+        model().m_stagePlays[i].unlock = 1;
+        model().m_stagePlays[i].clearCount = 1;
+        model().m_stagePlays[i].highRank = 3;
+        model().m_stagePlays[i].playCount = 1;
+    }
+    model().m_duraPlay.curClearStage = kRunAt;
+    model().m_duraPlay.curLeftOwnGame = 2;
+    model().m_loaded = true;
+    ASSERT_TRUE(model().save(0));
+    model().resetAllDataAndUnProtect();
+    model().m_loaded = false;
+
+    launch();
+    CxSceneTitle* title = waitForTitle(CxSceneTitle::kStateMenu);
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(model().isContinueDuraGame());
+    ASSERT_TRUE(press(title->m_layerMenu->m_menu, CxLayerTitleMenu::kTagStart));
+    title = waitForTitle(CxSceneTitle::kStateWorld);
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(press(title->m_layerWorld->m_menu, CxLayerTitleWorld::kTagDura));
+    title = waitForTitle(CxSceneTitle::kStateQuery);
+    ASSERT_NE(title, nullptr) << "the endurance button asks whether to continue the run";
+    ASSERT_TRUE(press(title->m_layerQuery->m_menu, CxLayerQuery::kTagButton2));
+
+    for (unsigned stage = kRunAt; stage < count; ++stage) {
+        CxSceneVantoGame* scene = playStage(stage);
+        ASSERT_NE(scene, nullptr) << "stage " << stage;
+        ASSERT_EQ(scene->m_gameLayer->m_state, CxLayerVantoGame::kStateGameClear) << "stage " << stage;
+        EXPECT_EQ(model().m_gameKind, CxGameEntity::kGameKindDura);
+        CxLayerVantoResult* result = waitForResult();
+        ASSERT_NE(result, nullptr) << "stage " << stage;
+        ASSERT_TRUE(press(result->m_menu, CxLayerVantoResult::kTagNext)) << "stage " << stage;
+    }
+    EXPECT_EQ(model().m_duraPlay.highClearStage, count) << "the run's record";
+
+    CxSceneEnding* ending = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (ending = dynamic_cast<CxSceneEnding*>(runningScene())) != nullptr; }));
+    EXPECT_EQ(ending->m_kind, CxGameEntity::kGameKindDura);
+    CxLayerEnding* layer = findIn<CxLayerEnding>(ending);
+    ASSERT_NE(layer, nullptr);
+    int frames = 0;
+    for (; frames < 60 * 120 && !(layer->m_menu && layer->m_menu->getChildByTag(CxLayerEnding::kTagBack)); ++frames)
+        host->step();
+    EXPECT_NEAR(frames / 60.0, 99.0, 0.5) << "the Dura script reaches its menu at 99 s";
 }
 
 }  // namespace
