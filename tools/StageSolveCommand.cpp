@@ -56,35 +56,32 @@ bool writeReplay(const std::string& out, unsigned stage, const stagesolve::Solut
     return true;
 }
 
-// What the process of one stage reports back, one line of text.
+// What the process of one stage reports back, one line of text: whether the search ran, and its
+// outcome (the replay stays with the process, which wrote it out).
 struct StageResult {
     bool ran = false;
     std::string error;
-    bool cleared = false;
-    int grabs = 0;
-    unsigned stars = 0;
-    long frames = 0;
-    int cartons = 0;
-    int aliens = 0;
-    int aliensLeft = 0;
+    stagesolve::Solution solution;
     double seconds = 0;
 
     std::string toLine() const {
         std::ostringstream s;
+        const stagesolve::Solution& o = solution;
         if (ran)
-            s << "ran " << cleared << ' ' << grabs << ' ' << stars << ' ' << frames << ' ' << cartons << ' ' << aliens
-              << ' ' << aliensLeft << ' ' << seconds;
+            s << "ran " << o.cleared << ' ' << o.grabs << ' ' << o.stars << ' ' << o.frames << ' ' << o.cartons << ' '
+              << o.aliens << ' ' << o.aliensLeft << ' ' << seconds;
         else
             s << "error " << error;
         return s.str();
     }
     static StageResult fromLine(const std::string& line) {
         StageResult r;
+        stagesolve::Solution& o = r.solution;
         std::istringstream s(line);
         std::string word;
         s >> word;
         if (word == "ran") {
-            s >> r.cleared >> r.grabs >> r.stars >> r.frames >> r.cartons >> r.aliens >> r.aliensLeft >> r.seconds;
+            s >> o.cleared >> o.grabs >> o.stars >> o.frames >> o.cartons >> o.aliens >> o.aliensLeft >> r.seconds;
             r.ran = bool(s);
             if (!r.ran) r.error = "the stage's process sent a damaged report";
         } else {
@@ -98,18 +95,9 @@ struct StageResult {
 StageResult solveOne(unsigned stage, const std::string& content, const std::string& out) {
     StageResult r;
     const auto begin = std::chrono::steady_clock::now();
-    stagesolve::Solution solution;
-    r.ran = stagesolve::solveStage(stage, content, solution, r.error);
+    r.ran = stagesolve::solveStage(stage, content, r.solution, r.error);
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    if (!r.ran) return r;
-    r.cleared = solution.cleared;
-    r.grabs = solution.grabs;
-    r.stars = solution.stars;
-    r.frames = solution.frames;
-    r.cartons = solution.cartons;
-    r.aliens = solution.aliens;
-    r.aliensLeft = solution.aliensLeft;
-    if (!out.empty() && solution.cleared && !writeReplay(out, stage, solution, r.error)) r.ran = false;
+    if (r.ran && !out.empty() && r.solution.cleared && !writeReplay(out, stage, r.solution, r.error)) r.ran = false;
     return r;
 }
 
@@ -159,9 +147,10 @@ std::string tableRow(unsigned stage, const StageResult& r) {
                       meta->touchPar, meta->touchPar + meta->scoreOnStar5);
         return row;
     }
+    const stagesolve::Solution& o = r.solution;
     std::snprintf(row, sizeof row, "| %u | %d | %d | %d | %d | %s | %d | %u | %u | %u | %.1f |\n", stage, id, id / 1000,
-                  r.cartons, r.aliens, r.cleared ? "yes" : "no", r.grabs, meta->touchPar,
-                  meta->touchPar + meta->scoreOnStar5, r.stars, r.seconds);
+                  o.cartons, o.aliens, o.cleared ? "yes" : "no", o.grabs, meta->touchPar,
+                  meta->touchPar + meta->scoreOnStar5, o.stars, r.seconds);
     return row;
 }
 
@@ -233,14 +222,15 @@ int runStageSolveCommand(const ToolArgs& args) {
             }
             const unsigned par = meta->touchPar;
             const unsigned limit = meta->touchPar + meta->scoreOnStar5;
-            const bool pass = r.cleared && r.grabs <= int(limit);
+            const stagesolve::Solution& o = r.solution;
+            const bool pass = o.cleared && o.grabs <= int(limit);
             std::printf("stage %3u (id %u): %s grabs %d par %u par+star5 %u stars %u frames %ld time %.1f s", stage,
-                        CxStageFactorySet::getStageIdFromIndex(stage), r.cleared ? "cleared" : "not cleared", r.grabs,
-                        par, limit, r.stars, r.frames, r.seconds);
-            if (r.cleared)
+                        CxStageFactorySet::getStageIdFromIndex(stage), o.cleared ? "cleared" : "not cleared", o.grabs,
+                        par, limit, o.stars, o.frames, r.seconds);
+            if (o.cleared)
                 std::printf("\n");
             else
-                std::printf(", fewest aliens left %d\n", r.aliensLeft);
+                std::printf(", fewest aliens left %d\n", o.aliensLeft);
             std::fflush(stdout);
             pass ? ++passed : ++failed;
         }

@@ -236,6 +236,39 @@ protected:
         return result;
     }
 
+    // A stage as a save holds it after one clear with three stars.
+    void clearStage(unsigned stage) {
+        CxGameEntity::StagePlay& play = model().m_stagePlays[stage];
+        play.unlock = 1;
+        play.clearCount = 1;
+        play.highRank = 3;
+        play.playCount = 1;
+    }
+    // Writes the progress model as the save the next launch loads, and leaves the model as a fresh
+    // program finds it.
+    bool saveForLaunch() {
+        model().m_loaded = true;
+        const bool saved = model().save(0);
+        model().resetAllDataAndUnProtect();
+        model().m_loaded = false;
+        return saved;
+    }
+    // The ending's layer once its scene runs; null if it never comes.
+    CxLayerEnding* waitForEnding(int kind) {
+        CxSceneEnding* ending = nullptr;
+        waitFor([&] { return (ending = dynamic_cast<CxSceneEnding*>(runningScene())) != nullptr; });
+        if (!ending) return nullptr;
+        EXPECT_EQ(ending->m_kind, kind);
+        return findIn<CxLayerEnding>(ending);
+    }
+    // Seconds of play until the ending's script shows its menu (two minutes at most).
+    double secondsToEndingMenu(CxLayerEnding* layer) {
+        int frames = 0;
+        for (; frames < 60 * 120 && !(layer->m_menu && layer->m_menu->getChildByTag(CxLayerEnding::kTagBack)); ++frames)
+            host->step();
+        return frames / 60.0;
+    }
+
     class Bridge : public CxPlatformBridgeAbstruct {};
     Bridge bridge;
     testsupport::TempDir saves;
@@ -312,16 +345,9 @@ TEST_F(WholeTour, ClearingWorld0sLastStageLeadsThroughTheTourEndingBackToTheStag
     const unsigned last = world->lastIndex;
     ASSERT_TRUE(std::filesystem::exists(replayPath(last))) << replayPath(last);
     // A save in which every stage of world 0 but its last has been cleared.
-    for (unsigned i = world->firstIndex; i <= last; ++i) {
-        model().m_stagePlays[i].unlock = 1;
-        model().m_stagePlays[i].clearCount = i < last ? 1 : 0;
-        model().m_stagePlays[i].highRank = i < last ? 3 : 0;
-        model().m_stagePlays[i].playCount = i < last ? 1 : 0;
-    }
-    model().m_loaded = true;
-    ASSERT_TRUE(model().save(0));
-    model().resetAllDataAndUnProtect();
-    model().m_loaded = false;
+    for (unsigned i = world->firstIndex; i < last; ++i) clearStage(i);
+    model().m_stagePlays[last].unlock = 1;
+    ASSERT_TRUE(saveForLaunch());
 
     launch();
     CxSceneTitle* title = waitForTitle(CxSceneTitle::kStateMenu);
@@ -346,16 +372,10 @@ TEST_F(WholeTour, ClearingWorld0sLastStageLeadsThroughTheTourEndingBackToTheStag
     ASSERT_TRUE(press(result->m_menu, CxLayerVantoResult::kTagNext));
 
     // The tour ending, marked as shown and saved, plays its script to the menu.
-    CxSceneEnding* ending = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (ending = dynamic_cast<CxSceneEnding*>(runningScene())) != nullptr; }));
-    EXPECT_EQ(ending->m_kind, CxGameEntity::kGameKindTour);
-    EXPECT_EQ(model().m_worldPlays[0].shownEnding, 1u);
-    CxLayerEnding* layer = findIn<CxLayerEnding>(ending);
+    CxLayerEnding* layer = waitForEnding(CxGameEntity::kGameKindTour);
     ASSERT_NE(layer, nullptr);
-    int frames = 0;
-    for (; frames < 60 * 120 && !(layer->m_menu && layer->m_menu->getChildByTag(CxLayerEnding::kTagBack)); ++frames)
-        host->step();
-    EXPECT_NEAR(frames / 60.0, 90.7, 0.5) << "the tour script reaches its menu at 90.7 s";
+    EXPECT_EQ(model().m_worldPlays[0].shownEnding, 1u);
+    EXPECT_NEAR(secondsToEndingMenu(layer), 90.7, 0.5) << "the tour script reaches its menu at 90.7 s";
     ASSERT_TRUE(press(layer->m_menu, CxLayerEnding::kTagBack));
     title = waitForTitle(CxSceneTitle::kStateSelect);
     ASSERT_NE(title, nullptr) << "the ending's back button leads to the stage select";
@@ -375,18 +395,10 @@ TEST_F(WholeTour, AnEnduranceRunContinuedToItsLastStagesEndsInTheDuraEnding) {
     const unsigned count = CxStageFactorySet::getStageCount();
     for (unsigned stage = kRunAt; stage < count; ++stage)
         ASSERT_TRUE(std::filesystem::exists(replayPath(stage))) << replayPath(stage);
-    for (unsigned i = 0; i < kCleared; ++i) {
-        model().m_stagePlays[i].unlock = 1;
-        model().m_stagePlays[i].clearCount = 1;
-        model().m_stagePlays[i].highRank = 3;
-        model().m_stagePlays[i].playCount = 1;
-    }
+    for (unsigned i = 0; i < kCleared; ++i) clearStage(i);
     model().m_duraPlay.curClearStage = kRunAt;
     model().m_duraPlay.curLeftOwnGame = 2;
-    model().m_loaded = true;
-    ASSERT_TRUE(model().save(0));
-    model().resetAllDataAndUnProtect();
-    model().m_loaded = false;
+    ASSERT_TRUE(saveForLaunch());
 
     launch();
     CxSceneTitle* title = waitForTitle(CxSceneTitle::kStateMenu);
@@ -411,15 +423,9 @@ TEST_F(WholeTour, AnEnduranceRunContinuedToItsLastStagesEndsInTheDuraEnding) {
     }
     EXPECT_EQ(model().m_duraPlay.highClearStage, count) << "the run's record";
 
-    CxSceneEnding* ending = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (ending = dynamic_cast<CxSceneEnding*>(runningScene())) != nullptr; }));
-    EXPECT_EQ(ending->m_kind, CxGameEntity::kGameKindDura);
-    CxLayerEnding* layer = findIn<CxLayerEnding>(ending);
+    CxLayerEnding* layer = waitForEnding(CxGameEntity::kGameKindDura);
     ASSERT_NE(layer, nullptr);
-    int frames = 0;
-    for (; frames < 60 * 120 && !(layer->m_menu && layer->m_menu->getChildByTag(CxLayerEnding::kTagBack)); ++frames)
-        host->step();
-    EXPECT_NEAR(frames / 60.0, 99.0, 0.5) << "the Dura script reaches its menu at 99 s";
+    EXPECT_NEAR(secondsToEndingMenu(layer), 99.0, 0.5) << "the Dura script reaches its menu at 99 s";
 }
 
 }  // namespace
