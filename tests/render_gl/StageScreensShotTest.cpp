@@ -136,16 +136,20 @@ protected:
         m.m_result.rank = 3;
         m.m_result.prevHighScore = 2000;
         m.m_result.prevHighRank = 2;
-        CxLayerVantoResult* layer = CxLayerVantoResult::create();
+        return show<CxLayerVantoResult>(10);
+    }
+    // A stage screen over the field, as the game scene adds it, `seconds` after it came.
+    template <typename Screen>
+    Screen* show(double seconds) {
+        Screen* layer = Screen::create();
         if (!layer) return nullptr;
         scene()->addChild(layer, 4);
-        wait(10);
+        wait(seconds);
         return layer;
     }
-    // Writes the frame to screens/<name>.png in the build tree, next to the test folder (or, where
-    // that is not set, next to the content pack, which is in the build tree too).
+    // Writes the frame to screens/<name>.png next to the content pack in the build tree, for people
+    // to look at.
     void shoot(const std::string& name) {
-        // Next to the content pack in the build tree, for people to look at.
         const char* base = std::getenv("ZELLRUN_CONTENT_DIR");
         ASSERT_NE(base, nullptr);
         const std::filesystem::path dir = (std::filesystem::path(base).parent_path() / "screens").lexically_normal();
@@ -186,10 +190,8 @@ TEST_F(StageScreensShot, TheResultOfADuraClearWithItsTwoSidePanels) {
     m.m_result.rank = 5;
     m.m_result.prevHighScore = 3000;
     m.m_result.gainedOwnGame = 1;
-    CxLayerVantoResult* layer = CxLayerVantoResult::create();
+    CxLayerVantoResult* layer = show<CxLayerVantoResult>(11);
     ASSERT_NE(layer, nullptr);
-    scene()->addChild(layer, 4);
-    wait(11);
     shoot("result_dura");
     const Rgba bare = dimmedField(layer->m_backColor->getOpacity());
     expectDrawn(centreOf(layer->m_highScorePanel), bare, "the high-score panel");
@@ -211,10 +213,8 @@ TEST_F(StageScreensShot, TheFailedScreenOnTour) {
     m.m_gameKind = CxGameEntity::kGameKindTour;
     m.m_stageIndex = 20;
     m.m_failedCount = 1;
-    CxLayerVantoFailed* layer = CxLayerVantoFailed::create();
+    CxLayerVantoFailed* layer = show<CxLayerVantoFailed>(3);
     ASSERT_NE(layer, nullptr);
-    scene()->addChild(layer, 4);
-    wait(3);
     shoot("failed");
     const Rgba bare = dimmedField(layer->m_backColor->getOpacity());
     const ccx::CCxUtilScreen& screen = ccx::CCxUtilScreen::m_thisGlobal;
@@ -227,10 +227,8 @@ TEST_F(StageScreensShot, TheFailedScreenInADuraRunThatGoesOn) {
     m.m_gameKind = CxGameEntity::kGameKindDura;
     m.m_stageIndex = 11;
     m.m_duraPlay.curLeftOwnGame = 2;
-    CxLayerVantoFailed* layer = CxLayerVantoFailed::create();
+    CxLayerVantoFailed* layer = show<CxLayerVantoFailed>(3);
     ASSERT_NE(layer, nullptr);
-    scene()->addChild(layer, 4);
-    wait(3);
     shoot("failed_dura");
     const Rgba bare = dimmedField(layer->m_backColor->getOpacity());
     const ccx::CCxUtilScreen& screen = ccx::CCxUtilScreen::m_thisGlobal;
@@ -250,10 +248,8 @@ TEST_F(StageScreensShot, TheGameOverScreenOfADuraRunWithANewRecord) {
     dura.highClearStage = 117;
     dura.preHighTotalScore = 3900;
     dura.highTotalScore = 4580;
-    CxLayerVantoFailed* layer = CxLayerVantoFailed::create();
+    CxLayerVantoFailed* layer = show<CxLayerVantoFailed>(5);
     ASSERT_NE(layer, nullptr);
-    scene()->addChild(layer, 4);
-    wait(5);
     shoot("failed_gameover");
     const Rgba bare = dimmedField(layer->m_backColor->getOpacity());
     const ccx::CCxUtilScreen& screen = ccx::CCxUtilScreen::m_thisGlobal;
