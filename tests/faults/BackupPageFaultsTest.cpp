@@ -7,42 +7,20 @@
 
 #include "FaultTestSupport.h"
 #include "ccx/CCxMenuItemSprite.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "support/SaveFixtures.h"
-#include "support/TempDir.h"
-#include "tests/select/SelectTestHost.h"
+#include "tests/select/BackupPageTestHost.h"
 #include "title/CxLayerQuery.h"
 #include "title/CxLayerTitleBackup.h"
 
 namespace {
 
-class BackupPageFaults : public selecttest::SelectTest {
+class BackupPageFaults : public selecttest::BackupPageTest {
 protected:
     void SetUp() override {
-        selecttest::SelectTest::SetUp();
-        engine::FileUtils::getInstance()->setWritablePath(m_dir.path());
-        ASSERT_TRUE(model().load(0));
+        selecttest::BackupPageTest::SetUp();
         testsupport::fillRichProgress(model());
-        host = selecttest::HostScene::create();
-        engine::Director::getInstance()->replaceScene(host);
-        ui.step();
-        page = CxLayerTitleBackup::create();
-        ASSERT_NE(page, nullptr);
-        host->addChild(page, 5, 10005);
-        query = CxLayerQuery::create();
-        ASSERT_NE(query, nullptr);
-        host->addChild(query, 7, 10007);
-        query->setEnable(false);
-        page->setMenuCallback([this](engine::Ref* sender) {
-            if (static_cast<engine::Node*>(sender)->getTag() == CxLayerTitleBackup::kTagQueryProxy) {
-                page->onSetupLayerQuery(query, 4);
-            }
-        });
-        page->onPreShow();
-        page->setEnable(true);
     }
 
     engine::MenuItem* saveButton() {
@@ -57,11 +35,6 @@ protected:
         page->onPreShow();
         return shown;
     }
-
-    testsupport::TempDir m_dir;
-    selecttest::HostScene* host = nullptr;
-    CxLayerTitleBackup* page = nullptr;
-    CxLayerQuery* query = nullptr;
 };
 
 TEST_F(BackupPageFaults, AFailedBackupIsToldAndCanBeTriedAgain) {

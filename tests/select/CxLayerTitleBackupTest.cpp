@@ -1,12 +1,9 @@
 #include "title/CxLayerTitleBackup.h"
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "support/SaveFixtures.h"
-#include "support/TempDir.h"
-#include "tests/select/SelectTestHost.h"
+#include "tests/select/BackupPageTestHost.h"
 #include "title/CxLayerQuery.h"
 #include "title/data/BackupEntries.h"
 
@@ -15,32 +12,8 @@ namespace {
 constexpr int kTagOnSave = 15005;  // slot 2
 constexpr int kTagOnBoot = 15006;  // slot 1
 
-class CxLayerTitleBackupTest : public selecttest::SelectTest {
+class CxLayerTitleBackupTest : public selecttest::BackupPageTest {
 protected:
-    void SetUp() override {
-        selecttest::SelectTest::SetUp();
-        engine::FileUtils::getInstance()->setWritablePath(m_dir.path());
-        ASSERT_TRUE(model().load(0));  // a first start: no file yet
-        host = selecttest::HostScene::create();
-        engine::Director::getInstance()->replaceScene(host);
-        ui.step();
-        page = CxLayerTitleBackup::create();
-        ASSERT_NE(page, nullptr);
-        host->addChild(page, 5, 10005);
-        query = CxLayerQuery::create();
-        ASSERT_NE(query, nullptr);
-        host->addChild(query, 7, 10007);
-        query->setEnable(false);  // a page of the title scene that is not shown
-        // What the title scene does with the proxy button: question 4, set up by the page.
-        page->setMenuCallback([this](engine::Ref* sender) {
-            const int tag = static_cast<engine::Node*>(sender)->getTag();
-            pressed.push_back(tag);
-            if (tag == CxLayerTitleBackup::kTagQueryProxy) page->onSetupLayerQuery(query, 4);
-        });
-        page->onPreShow();
-        page->setEnable(true);
-    }
-
     engine::MenuItem* item(int tag) { return ccx::Node_getChild<engine::MenuItem>(page->m_menu, tag); }
     // Taps a page button and answers its question with `answer`.
     bool askAndAnswer(int tag, int answer) {
@@ -60,11 +33,6 @@ protected:
         EXPECT_EQ(page->m_queryPhase, CxLayerTitleBackup::kPhaseNone);
         EXPECT_EQ(page->m_pressedTag, 0);
     }
-
-    testsupport::TempDir m_dir;
-    selecttest::HostScene* host = nullptr;
-    CxLayerTitleBackup* page = nullptr;
-    CxLayerQuery* query = nullptr;
 };
 
 TEST_F(CxLayerTitleBackupTest, SlotButtonsAreGreyUntilTheirSlotExists) {
