@@ -18,7 +18,8 @@ const char* const kHostUsage =
     "  --data-dir DIR           where the save data goes\n"
     "  --content DIR            the content pack (default: the one the build wrote)\n"
     "  --lang en|ja             the language\n"
-    "  --replay FILE            play a recorded replay\n"
+    "  --replay FILE            play a recorded replay headless and print its outcome; with\n"
+    "                           --frames N --screenshot FILE.png, a picture of its frame N\n"
     "  --lose-context-at-frame N  simulate a lost GL context at frame N\n";
 
 namespace {

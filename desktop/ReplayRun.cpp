@@ -6,6 +6,7 @@
 #include "desktop/HostSetup.h"
 #include "engine/FileUtils.h"
 #include "engine/HeadlessHost.h"
+#include "engine/gl/HeadlessGl.h"
 #include "play/CxReplay.h"
 #include "play/CxReplayPlayer.h"
 
@@ -21,13 +22,30 @@ int runReplay(const HostOptions& options) {
     std::string content = options.contentDir.empty() ? defaultContentDir() : options.contentDir;
     if (content.back() != '/') content += '/';
     engine::FileUtils::getInstance()->setSearchPaths({content});
+    const bool picture = !options.screenshot.empty();
+    if (picture && options.frames <= 0) {
+        std::fprintf(stderr, "zellrun: a replay's screenshot needs --frames N (the frame to show)\n");
+        return 2;
+    }
+    engine::gl::HeadlessGl gl;  // before the host, which deletes the backend
     engine::HeadlessHost host(engine::Size(float(replay.frameWidth), float(replay.frameHeight)));
+    if (picture && !gl.install(host)) {
+        std::fprintf(stderr, "zellrun: no offscreen GL context: %s\n", gl.getError().c_str());
+        return 1;
+    }
     CxReplayPlayer::Outcome outcome;
-    if (!CxReplayPlayer::play(replay, host, outcome, error)) {
+    if (!CxReplayPlayer::play(replay, host, outcome, error, picture ? options.frames : -1)) {
         std::fprintf(stderr, "zellrun: %s: %s\n", options.replay.c_str(), error.c_str());
         return 1;
     }
     std::printf("%s\n", CxReplayPlayer::describe(outcome).c_str());
+    if (picture) {
+        if (!host.captureFrame(options.screenshot)) {
+            std::fprintf(stderr, "zellrun: cannot write the screenshot %s\n", options.screenshot.c_str());
+            return 1;
+        }
+        std::printf("[zellrun] screenshot of frame %d written to %s\n", outcome.frames, options.screenshot.c_str());
+    }
     return 0;
 }
 

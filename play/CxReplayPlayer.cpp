@@ -111,12 +111,14 @@ void CxReplayPlayer::deliver(engine::HeadlessHost& host, const CxReplay::Event& 
     }
 }
 
-bool CxReplayPlayer::play(const CxReplay& replay, engine::HeadlessHost& host, Outcome& outcome, std::string& error) {
+bool CxReplayPlayer::play(const CxReplay& replay, engine::HeadlessHost& host, Outcome& outcome, std::string& error,
+                          int stopAfter) {
     CxSceneVantoGame* scene = startStage(replay, host, error);
     if (!scene) return false;
     engine::Director* director = engine::Director::getInstance();
 
-    const int lastFrame = (replay.events.empty() ? 0 : replay.events.back().frame) + kFramesAfterLastEvent;
+    const int lastFrame = stopAfter >= 0 ? stopAfter - 1
+                                         : (replay.events.empty() ? 0 : replay.events.back().frame) + kFramesAfterLastEvent;
     const CxLayerVantoGame* game = scene->m_gameLayer;
     outcome = Outcome();
     size_t next = 0;

@@ -36,7 +36,10 @@ public:
     // `host` must have the replay's frame size and the content pack on the search path (FileUtils).
     // False with the reason in `error` when the replay cannot be played (another frame size, a stage
     // or game kind the game refuses, missing content).
-    static bool play(const CxReplay& replay, engine::HeadlessHost& host, Outcome& outcome, std::string& error);
+    // With `stopAfter` at 0 or more, play stops after that frame even when the stage is not over yet (a
+    // picture of a moment of play); the outcome is then unfinished.
+    static bool play(const CxReplay& replay, engine::HeadlessHost& host, Outcome& outcome, std::string& error,
+                     int stopAfter = -1);
 
     // The start of play(): the replay's stage running on `host` as its frame 0 (the events are not
     // looked at). The scene comes retained (release it); null with the reason in `error`.
