@@ -49,10 +49,11 @@ constexpr float kBesideHeap = 50;
 constexpr float kFlingLift = 180;
 constexpr float kFlingTop = 40;
 constexpr Pull kFlings[] = {{20, 56, 8}, {160, 56, 8}};
-// A pull-out first drags the alien slowly this far sideways (and with it the drawer it lies in), then
-// lifts it to the top of the window and flings it on that way.
+// A pull-out first drags the alien this far sideways (and with it the drawer it lies in), then lifts it
+// to the top of the window and flings it on that way. A drawer pulled high up tips over its front edge
+// unless it is pulled very slowly.
 constexpr float kPullOut = 120;
-constexpr float kPullOutSpeed = 8;
+constexpr float kPullOutSpeeds[] = {8, 2};
 // A carry lifts the alien this many pixels and takes it slowly to the side of the window at that
 // height: out of a drawer, over its neighbours, from under a board.
 constexpr float kCarryLifts[] = {80, 160};
@@ -236,11 +237,9 @@ std::vector<Move> movesFor(const StageRun& run, const FieldSight& field) {
             moves.push_back(Path(frame, x, y).to(x, y - kFlingLift, kTravelSpeed).pull(fling).release());
             moves.push_back(Path(frame, x, y).to(x, kFlingTop, kTravelSpeed).pull(fling).release());
             const float out = x + (fling.degrees < 90 ? kPullOut : -kPullOut);
-            moves.push_back(Path(frame, x, y)
-                                .to(out, y, kPullOutSpeed)
-                                .to(out, kFlingTop, kCarrySpeed)
-                                .pull(fling)
-                                .release());
+            for (float speed : kPullOutSpeeds)
+                moves.push_back(
+                    Path(frame, x, y).to(out, y, speed).to(out, kFlingTop, kCarrySpeed).pull(fling).release());
         }
     }
     return moves;
