@@ -69,7 +69,7 @@ const CxStageCarton s_sub003[] = {
 };
 
 // Stage 13004 (index 136): 4 of class 1, 20 of class 3.
-// Aliens mixed through the heap (3 of 20 under a normal carton).
+// Four cages open on the right, each against the next: empty them from the right, and the last two aliens sit on four normal cartons in the left cage.
 const CxStageCarton s_sub004[] = {
     {3, -1.55f, 3.6f, 0.0f},
     {3, -0.55f, 3.6f, 0.0f},
@@ -79,21 +79,21 @@ const CxStageCarton s_sub004[] = {
     {3, -0.55f, 2.88f, 0.0f},
     {3, 0.55f, 2.88f, 0.0f},
     {3, 1.55f, 2.88f, 0.0f},
-    {3, -1.55f, 2.16f, 0.0f},
+    {1, -1.55f, 2.16f, 0.0f},
     {3, -0.55f, 2.16f, 0.0f},
     {3, 0.55f, 2.16f, 0.0f},
     {3, 1.55f, 2.16f, 0.0f},
-    {3, -1.55f, 1.44f, 0.0f},
-    {1, -0.55f, 1.44f, 0.0f},
+    {1, -1.55f, 1.44f, 0.0f},
+    {3, -0.55f, 1.44f, 0.0f},
     {3, 0.55f, 1.44f, 0.0f},
     {3, 1.55f, 1.44f, 0.0f},
     {1, -1.55f, 0.72f, 0.0f},
     {3, -0.55f, 0.72f, 0.0f},
-    {1, 0.55f, 0.72f, 0.0f},
+    {3, 0.55f, 0.72f, 0.0f},
     {3, 1.55f, 0.72f, 0.0f},
-    {3, -1.55f, 0.0f, 0.0f},
+    {1, -1.55f, 0.0f, 0.0f},
     {3, -0.55f, 0.0f, 0.0f},
-    {1, 0.55f, 0.0f, 0.0f},
+    {3, 0.55f, 0.0f, 0.0f},
     {3, 1.55f, 0.0f, 0.0f},
     kCartonListEnd,
 };

@@ -10,13 +10,17 @@ std::vector<Design> set013() {
     blocked.pattern = "3 3 3 33 3 33 3 11 3 11 1";
     blocked.note = "five aliens over a normal carton in the cage, five on a base of four normal cartons on "
                    "the block";
+    Design cages{4, "4x1 20x3", {grid({-1.55f, -0.55f, 0.55f, 1.55f}, 0, 6)}, {{0, S::Block, 24}}};
+    cages.pattern = "3333 3333 1333 1333 1333 1333";
+    cages.note = "four cages open on the right, each against the next: empty them from the right, and the "
+                 "last two aliens sit on four normal cartons in the left cage";
     return {
         Design{0, "1x1 5x3", {cage0}, {{0, S::Block, 6}}},
         Design{1, "2x1 4x3", {cage0}, {{0, S::Block, 6}}},
         Design{2, "5x1 7x3", {cageL, rowsAt({1.6f}, {-0.09f, 0.63f, 1.35f}), grid({1.6f}, 3.11f, 5)},
                {{0, S::Block, 6}, {1, S::Block, 3}, {2, S::Block, 3}}},
         blocked,
-        Design{4, "4x1 20x3", {grid({-1.55f, -0.55f, 0.55f, 1.55f}, 0, 6)}, {{0, S::Block, 24}}},
+        cages,
     };
 }
 
