@@ -261,22 +261,22 @@ const CxStageCarton s_sub008[] = {
 };
 
 // Stage 9 (index 9): 2 of class 1, 12 of class 3.
-// Aliens mixed through the heap (1 of 12 under a normal carton).
+// A pyramid of aliens between two normals at the ends of the slab: sweep it off and they go with it.
 const CxStageCarton s_sub009[] = {
     {3, 0.0f, 2.16f, 0.0f},
-    {3, -0.8f, 1.44f, 0.0f},
-    {3, 0.0f, 1.44f, 0.0f},
-    {3, 0.8f, 1.44f, 0.0f},
+    {3, -0.4f, 1.44f, 0.0f},
+    {3, 0.4f, 1.44f, 0.0f},
     {3, -1.6f, 0.72f, 0.0f},
     {3, -0.8f, 0.72f, 0.0f},
-    {1, 0.0f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
     {3, 0.8f, 0.72f, 0.0f},
     {3, 1.6f, 0.72f, 0.0f},
-    {3, -1.6f, 0.0f, 0.0f},
-    {1, -0.8f, 0.0f, 0.0f},
-    {3, 0.0f, 0.0f, 0.0f},
-    {3, 0.8f, 0.0f, 0.0f},
-    {3, 1.6f, 0.0f, 0.0f},
+    {1, -2.0f, 0.0f, 0.0f},
+    {3, -1.2f, 0.0f, 0.0f},
+    {3, -0.4f, 0.0f, 0.0f},
+    {3, 0.4f, 0.0f, 0.0f},
+    {3, 1.2f, 0.0f, 0.0f},
+    {1, 2.0f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 

@@ -185,25 +185,25 @@ const CxStageCarton s_sub006[] = {
 };
 
 // Stage 1007 (index 63): 14 of class 1, 6 of class 3.
-// Aliens set one by one among the normals, down to the second row.
+// Aliens set one by one among the normals, one at the foot of the open end, and two between normals on the cab roof.
 const CxStageCarton s_sub007[] = {
-    {1, -2.0f, 2.88f, 0.0f},
-    {3, -1.2f, 2.88f, 0.0f},
-    {1, -0.4f, 2.88f, 0.0f},
-    {3, 0.4f, 2.88f, 0.0f},
-    {3, -2.0f, 2.16f, 0.0f},
-    {1, -1.2f, 2.16f, 0.0f},
-    {3, -0.4f, 2.16f, 0.0f},
-    {1, 0.4f, 2.16f, 0.0f},
+    {1, 1.79f, 4.04f, 0.0f},
+    {3, 1.79f, 3.32f, 0.0f},
+    {1, 1.79f, 2.6f, 0.0f},
+    {1, -2.0f, 2.16f, 0.0f},
+    {3, -1.2f, 2.16f, 0.0f},
+    {1, -0.4f, 2.16f, 0.0f},
+    {3, 1.79f, 1.88f, 0.0f},
     {1, -2.0f, 1.44f, 0.0f},
     {1, -1.2f, 1.44f, 0.0f},
     {3, -0.4f, 1.44f, 0.0f},
     {1, 0.4f, 1.44f, 0.0f},
+    {1, 1.79f, 1.16f, 0.0f},
     {1, -2.0f, 0.72f, 0.0f},
-    {3, -1.2f, 0.72f, 0.0f},
+    {1, -1.2f, 0.72f, 0.0f},
     {1, -0.4f, 0.72f, 0.0f},
-    {1, 0.4f, 0.72f, 0.0f},
-    {1, -2.0f, 0.0f, 0.0f},
+    {3, 0.4f, 0.72f, 0.0f},
+    {3, -2.0f, 0.0f, 0.0f},
     {1, -1.2f, 0.0f, 0.0f},
     {1, -0.4f, 0.0f, 0.0f},
     {1, 0.4f, 0.0f, 0.0f},

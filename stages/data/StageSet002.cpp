@@ -46,17 +46,17 @@ const CxStageCarton s_sub002[] = {
 };
 
 // Stage 2003 (index 31): 3 of class 1, 9 of class 3.
-// A brick tower whose alien wings hang past the ridge.
+// Two brick towers of aliens, one on the other, a normal set in the upper one: take the upper tower first.
 const CxStageCarton s_sub003[] = {
+    {3, 0.0f, 3.6f, 0.0f},
     {3, -0.4f, 2.88f, 0.0f},
     {3, 0.4f, 2.88f, 0.0f},
-    {3, -0.8f, 2.16f, 0.0f},
-    {3, 0.0f, 2.16f, 0.0f},
-    {3, 0.8f, 2.16f, 0.0f},
+    {1, -0.4f, 2.16f, 0.0f},
+    {3, 0.4f, 2.16f, 0.0f},
     {3, -0.4f, 1.44f, 0.0f},
     {3, 0.4f, 1.44f, 0.0f},
     {3, -0.8f, 0.72f, 0.0f},
-    {1, 0.0f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
     {3, 0.8f, 0.72f, 0.0f},
     {1, -0.4f, 0.0f, 0.0f},
     {1, 0.4f, 0.0f, 0.0f},
@@ -97,15 +97,15 @@ const CxStageCarton s_sub005[] = {
 };
 
 // Stage 2006 (index 73): 5 of class 1, 4 of class 3.
-// Two aliens hanging past a normal, held by the column above them: pull in the right order.
+// A column of aliens and normals in turn on a pair of normals: pull each alien out so that the normal above it drops into its place.
 const CxStageCarton s_sub006[] = {
+    {3, 0.0f, 5.04f, 0.0f},
+    {1, 0.0f, 4.32f, 0.0f},
     {3, 0.0f, 3.6f, 0.0f},
-    {3, 0.0f, 2.88f, 0.0f},
-    {3, -0.4f, 2.16f, 0.0f},
-    {3, 0.4f, 2.16f, 0.0f},
+    {1, 0.0f, 2.88f, 0.0f},
+    {3, 0.0f, 2.16f, 0.0f},
     {1, 0.0f, 1.44f, 0.0f},
-    {1, -0.4f, 0.72f, 0.0f},
-    {1, 0.4f, 0.72f, 0.0f},
+    {3, 0.0f, 0.72f, 0.0f},
     {1, -0.4f, 0.0f, 0.0f},
     {1, 0.4f, 0.0f, 0.0f},
     kCartonListEnd,

@@ -172,14 +172,14 @@ const CxStageCarton s_sub005[] = {
 };
 
 // Stage 4006 (index 42): 3 of class 1, 3 of class 3.
-// Three aliens on the lid, three normals below.
+// The pot stands empty: aliens between and on normals on its lid, to be lifted off one by one.
 const CxStageCarton s_sub006[] = {
+    {3, 0.0f, 5.34f, 0.0f},
+    {1, -1.6f, 4.62f, 0.0f},
     {3, -0.8f, 4.62f, 0.0f},
-    {3, 0.0f, 4.62f, 0.0f},
+    {1, 0.0f, 4.62f, 0.0f},
     {3, 0.8f, 4.62f, 0.0f},
-    {1, -1.6f, 0.0f, 0.0f},
-    {1, 0.0f, 0.0f, 0.0f},
-    {1, 1.6f, 0.0f, 0.0f},
+    {1, 1.6f, 4.62f, 0.0f},
     kCartonListEnd,
 };
 

@@ -36,12 +36,14 @@ const CxStageCarton s_sub000[] = {
 };
 
 // Stage 6001 (index 30): 16 of class 1, 8 of class 3.
-// The top drawer full of aliens over two drawers of normal cartons: pull it off whole.
+// Four aliens on the top board between two normal cartons, over a drawer of aliens: pull it off whole.
 const CxStageCarton s_sub001[] = {
-    {3, -1.2f, 4.09f, 0.0f},
-    {3, -0.4f, 4.09f, 0.0f},
-    {3, 0.4f, 4.09f, 0.0f},
-    {3, 1.2f, 4.09f, 0.0f},
+    {3, 0.0f, 6.09f, 0.0f},
+    {1, -1.6f, 5.37f, 0.0f},
+    {3, -0.8f, 5.37f, 0.0f},
+    {3, 0.0f, 5.37f, 0.0f},
+    {3, 0.8f, 5.37f, 0.0f},
+    {1, 1.6f, 5.37f, 0.0f},
     {3, -1.2f, 3.37f, 0.0f},
     {3, -0.4f, 3.37f, 0.0f},
     {3, 0.4f, 3.37f, 0.0f},
@@ -56,8 +58,6 @@ const CxStageCarton s_sub001[] = {
     {1, 1.2f, 1.57f, 0.0f},
     {1, -1.2f, 0.49f, 0.0f},
     {1, -0.4f, 0.49f, 0.0f},
-    {1, 0.4f, 0.49f, 0.0f},
-    {1, 1.2f, 0.49f, 0.0f},
     {1, -1.2f, -0.23f, 0.0f},
     {1, -0.4f, -0.23f, 0.0f},
     {1, 0.4f, -0.23f, 0.0f},
@@ -66,69 +66,73 @@ const CxStageCarton s_sub001[] = {
 };
 
 // Stage 6002 (index 41): 12 of class 1, 12 of class 3.
-// An alien at each end of the top board, a drawer of aliens, and two more in the drawer it covers.
+// Three pairs of aliens on the top board between normal cartons, and two at the open end of every drawer: pull each drawer out just far enough.
 const CxStageCarton s_sub002[] = {
-    {3, -1.6f, 5.37f, 0.0f},
-    {3, 1.6f, 5.37f, 0.0f},
-    {3, -1.2f, 4.09f, 0.0f},
-    {3, -0.4f, 4.09f, 0.0f},
-    {3, 0.4f, 4.09f, 0.0f},
-    {3, 1.2f, 4.09f, 0.0f},
-    {3, -1.2f, 3.37f, 0.0f},
-    {3, -0.4f, 3.37f, 0.0f},
-    {3, 0.4f, 3.37f, 0.0f},
-    {3, 1.2f, 3.37f, 0.0f},
-    {3, -1.2f, 2.29f, 0.0f},
-    {1, -0.4f, 2.29f, 0.0f},
-    {3, 0.4f, 2.29f, 0.0f},
-    {1, 1.2f, 2.29f, 0.0f},
-    {1, -1.2f, 1.57f, 0.0f},
-    {1, -0.4f, 1.57f, 0.0f},
-    {1, 0.4f, 1.57f, 0.0f},
-    {1, 1.2f, 1.57f, 0.0f},
-    {1, -1.2f, 0.49f, 0.0f},
-    {1, -0.4f, 0.49f, 0.0f},
-    {1, -1.2f, -0.23f, 0.0f},
-    {1, -0.4f, -0.23f, 0.0f},
-    {1, 0.4f, -0.23f, 0.0f},
-    {1, 1.2f, -0.23f, 0.0f},
-    kCartonListEnd,
-};
-
-// Stage 6003 (index 49): 18 of class 1, 6 of class 3.
-// Six aliens on the top board between and on two normal cartons; the drawers hold the rest.
-const CxStageCarton s_sub003[] = {
-    {3, -0.8f, 6.09f, 0.0f},
+    {3, -1.6f, 6.09f, 0.0f},
     {3, 0.0f, 6.09f, 0.0f},
-    {3, 0.8f, 6.09f, 0.0f},
+    {3, 1.6f, 6.09f, 0.0f},
     {3, -1.6f, 5.37f, 0.0f},
     {1, -0.8f, 5.37f, 0.0f},
     {3, 0.0f, 5.37f, 0.0f},
     {1, 0.8f, 5.37f, 0.0f},
     {3, 1.6f, 5.37f, 0.0f},
-    {1, -1.2f, 2.29f, 0.0f},
-    {1, -0.4f, 2.29f, 0.0f},
-    {1, 0.4f, 2.29f, 0.0f},
-    {1, 1.2f, 2.29f, 0.0f},
+    {1, -1.2f, 4.09f, 0.0f},
+    {1, -0.4f, 4.09f, 0.0f},
+    {1, 0.4f, 4.09f, 0.0f},
+    {3, 1.2f, 4.09f, 0.0f},
+    {1, -1.2f, 3.37f, 0.0f},
+    {1, -0.4f, 3.37f, 0.0f},
+    {1, 0.4f, 3.37f, 0.0f},
+    {3, 1.2f, 3.37f, 0.0f},
+    {3, 1.2f, 2.29f, 0.0f},
+    {1, -1.2f, 1.57f, 0.0f},
+    {1, -0.4f, 1.57f, 0.0f},
+    {3, 1.2f, 1.57f, 0.0f},
+    {3, 1.2f, 0.49f, 0.0f},
+    {1, -1.2f, -0.23f, 0.0f},
+    {1, -0.4f, -0.23f, 0.0f},
+    {3, 1.2f, -0.23f, 0.0f},
+    kCartonListEnd,
+};
+
+// Stage 6003 (index 49): 18 of class 1, 6 of class 3.
+// Two aliens on the top board between normal cartons and one or two at the open end of every drawer: pull each drawer out just far enough.
+const CxStageCarton s_sub003[] = {
+    {1, -1.6f, 5.37f, 0.0f},
+    {3, -0.8f, 5.37f, 0.0f},
+    {1, 0.0f, 5.37f, 0.0f},
+    {3, 0.8f, 5.37f, 0.0f},
+    {1, 1.6f, 5.37f, 0.0f},
+    {1, -1.2f, 4.09f, 0.0f},
+    {1, -0.4f, 4.09f, 0.0f},
+    {1, 0.4f, 4.09f, 0.0f},
+    {3, 1.2f, 4.09f, 0.0f},
+    {1, -1.2f, 3.37f, 0.0f},
+    {1, -0.4f, 3.37f, 0.0f},
+    {1, 0.4f, 3.37f, 0.0f},
+    {3, 1.2f, 3.37f, 0.0f},
     {1, -1.2f, 1.57f, 0.0f},
     {1, -0.4f, 1.57f, 0.0f},
     {1, 0.4f, 1.57f, 0.0f},
-    {1, 1.2f, 1.57f, 0.0f},
+    {3, 1.2f, 1.57f, 0.0f},
     {1, -1.2f, 0.49f, 0.0f},
     {1, -0.4f, 0.49f, 0.0f},
     {1, 0.4f, 0.49f, 0.0f},
-    {1, 1.2f, 0.49f, 0.0f},
     {1, -1.2f, -0.23f, 0.0f},
     {1, -0.4f, -0.23f, 0.0f},
     {1, 0.4f, -0.23f, 0.0f},
-    {1, 1.2f, -0.23f, 0.0f},
+    {3, 1.2f, -0.23f, 0.0f},
     kCartonListEnd,
 };
 
 // Stage 6004 (index 34): 1 of class 1, 23 of class 3.
-// Three drawers of aliens under a normal carton on the top board: pull them off top first.
+// A row of aliens on the top board and two drawers of aliens over a normal carton in the bottom drawer: pull the upper drawers off, then lift the last two aliens out.
 const CxStageCarton s_sub004[] = {
-    {1, 0.0f, 5.37f, 0.0f},
+    {3, -1.6f, 5.37f, 0.0f},
+    {3, -0.8f, 5.37f, 0.0f},
+    {3, 0.0f, 5.37f, 0.0f},
+    {3, 0.8f, 5.37f, 0.0f},
+    {3, 1.6f, 5.37f, 0.0f},
     {3, -1.2f, 4.09f, 0.0f},
     {3, -0.4f, 4.09f, 0.0f},
     {3, 0.4f, 4.09f, 0.0f},
@@ -145,13 +149,9 @@ const CxStageCarton s_sub004[] = {
     {3, -0.4f, 1.57f, 0.0f},
     {3, 0.4f, 1.57f, 0.0f},
     {3, 1.2f, 1.57f, 0.0f},
-    {3, -1.2f, 0.49f, 0.0f},
-    {3, -0.4f, 0.49f, 0.0f},
-    {3, 0.4f, 0.49f, 0.0f},
-    {3, 1.2f, 0.49f, 0.0f},
-    {3, -1.2f, -0.23f, 0.0f},
-    {3, -0.4f, -0.23f, 0.0f},
+    {1, -1.2f, -0.23f, 0.0f},
     {3, 0.4f, -0.23f, 0.0f},
+    {3, 1.2f, -0.23f, 0.0f},
     kCartonListEnd,
 };
 
@@ -276,32 +276,32 @@ const CxStageCarton s_sub008[] = {
 };
 
 // Stage 6009 (index 19): 13 of class 1, 11 of class 3.
-// Two rows of aliens on the top board and one at the open end of the big drawer.
+// Aliens on and between normal cartons on the top board, and a column of aliens at the open end of the big drawer beside its normal cartons.
 const CxStageCarton s_sub009[] = {
     {3, -1.6f, 6.29f, 0.0f},
-    {3, -0.8f, 6.29f, 0.0f},
     {3, 0.0f, 6.29f, 0.0f},
-    {3, 0.8f, 6.29f, 0.0f},
     {3, 1.6f, 6.29f, 0.0f},
-    {3, -1.6f, 5.57f, 0.0f},
+    {1, -1.6f, 5.57f, 0.0f},
     {3, -0.8f, 5.57f, 0.0f},
-    {3, 0.0f, 5.57f, 0.0f},
+    {1, 0.0f, 5.57f, 0.0f},
     {3, 0.8f, 5.57f, 0.0f},
-    {3, 1.6f, 5.57f, 0.0f},
+    {1, 1.6f, 5.57f, 0.0f},
+    {3, 1.2f, 3.6f, 0.0f},
+    {3, 1.2f, 2.88f, 0.0f},
     {1, -1.2f, 2.16f, 0.0f},
     {3, 1.2f, 2.16f, 0.0f},
     {1, -1.2f, 1.44f, 0.0f},
     {1, -0.4f, 1.44f, 0.0f},
     {1, 0.4f, 1.44f, 0.0f},
-    {1, 1.2f, 1.44f, 0.0f},
+    {3, 1.2f, 1.44f, 0.0f},
     {1, -1.2f, 0.72f, 0.0f},
     {1, -0.4f, 0.72f, 0.0f},
     {1, 0.4f, 0.72f, 0.0f},
-    {1, 1.2f, 0.72f, 0.0f},
+    {3, 1.2f, 0.72f, 0.0f},
     {1, -1.2f, 0.0f, 0.0f},
     {1, -0.4f, 0.0f, 0.0f},
     {1, 0.4f, 0.0f, 0.0f},
-    {1, 1.2f, 0.0f, 0.0f},
+    {3, 1.2f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 

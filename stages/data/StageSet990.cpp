@@ -62,15 +62,15 @@ const CxStageCarton s_sub003[] = {
 };
 
 // Stage 990004 (index 114): 4 of class 1, 2 of class 3, 5 of class 4.
-// Aliens mixed through the heap (1 of 7 under a normal carton).
+// Two stacks of wide aliens at the ends of the slab round a block of normals: push each stack off its end in one go.
 const CxStageCarton s_sub004[] = {
-    {3, -1.2f, 1.44f, 0.0f},
-    {4, 0.0f, 1.44f, 0.0f},
-    {3, 1.2f, 1.44f, 0.0f},
+    {3, 1.6f, 2.16f, 0.0f},
+    {3, -1.6f, 1.44f, 0.0f},
+    {4, 1.6f, 1.44f, 0.0f},
     {4, -1.6f, 0.72f, 0.0f},
     {1, -0.4f, 0.72f, 0.0f},
-    {4, 0.8f, 0.72f, 0.0f},
-    {1, 2.0f, 0.72f, 0.0f},
+    {1, 0.4f, 0.72f, 0.0f},
+    {4, 1.6f, 0.72f, 0.0f},
     {4, -1.6f, 0.0f, 0.0f},
     {1, -0.4f, 0.0f, 0.0f},
     {1, 0.4f, 0.0f, 0.0f},

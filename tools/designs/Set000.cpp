@@ -32,7 +32,9 @@ std::vector<Design> set000() {
                "a bonded heap of aliens on a base of normals, more normals set in it"),
         ground(7, "30x1 6x3", "...3.1.3.../.1.1.1.1.1./3.1.1.1.1.3/.1.1.1.1.1./3.1.1.1.1.3/.1.1.1.1.1./1.1.1.1.1.1",
                "a bonded wall of normals: aliens hang at its ends, held by the rows above, and crown it"),
-        slab(9, "2x1 12x3", false, S::Pyramid, 14),
+        ground(9, "2x1 12x3", ".....3...../....3.3..../.3.3.3.3.3./1.3.3.3.3.1",
+               "a pyramid of aliens between two normals at the ends of the slab: sweep it off and they "
+               "go with it"),
     };
 }
 

@@ -32,8 +32,9 @@ std::vector<Design> set001() {
               "aliens loaded round normals, two of them riding on top at the ends"),
         truck(6, "9x1 16x3", "3.3.3.3/1.3.1.3/3.1.3.1/1.3.1.3/3.3.3.1/3.3.1.1", "3",
               "a checkered load: aliens and normals in turn"),
-        truck(7, "14x1 6x3", "1.3.1.3/3.1.3.1/1.1.3.1/1.3.1.1/1.1.1.1", nullptr,
-              "aliens set one by one among the normals, down to the second row"),
+        truck(7, "14x1 6x3", "1.3.1/1.1.3.1/1.1.1.3/3.1.1.1", "1/3/1/3/1",
+              "aliens set one by one among the normals, one at the foot of the open end, and two "
+              "between normals on the cab roof"),
         truck(8, "15x1 10x3", "3.3.3.3/3.3.3.3/3.1.1.1/1.1.1.1/1.1.1.1/1.1.1.1", "3",
               "two rows of aliens on a high load, one more on the cab"),
         truck(9, "15x1 10x3", "1.3/3.1.3.1/1.3.1.3/3.1.3.1/1.1.3.1/1.1.1.3", "1/3/1",

@@ -17,8 +17,8 @@ Design vessel(uint32_t sub, const char* kinds, const char* rows, const char* not
 std::vector<Design> set003() {
     return {
         vessel(0, "5x1 10x3", "3.3.3.3.3/3.3.3.3.3/1.1.1.1.1", "two rows of aliens on a floor of normals"),
-        vessel(1, "5x1 30x3", "3.3.3.3.3/3.3.3.3.3/3.3.3.3.3/3.3.3.3.3/3.3.3.3.3/3.3.3.3.3/1.1.1.1.1",
-               "the vessel brimful of aliens over a floor of normals"),
+        vessel(1, "5x1 30x3", ".3.3.3.../3.3.3.3.3/.3.3.3.3./3.3.3.3.3/.3.3.3.3./3.3.3.3.3/.3.3.3.3./1.1.1.1.1",
+               "the vessel brimful of aliens laid like bricks over a floor of normals"),
         vessel(2, "13x1 12x3", "3.3.3.3.3/3.3.3.3.3/3.1.1.1.3/1.1.1.1.1/1.1.1.1.1",
                "aliens over a bed of normals, two of them wedged at the walls"),
         vessel(3, "20x1 5x3", "3.3.3.3.3/1.1.1.1.1/1.1.1.1.1/1.1.1.1.1/1.1.1.1.1", "a lid of aliens on a full load"),

@@ -19,11 +19,15 @@ std::vector<Design> set005() {
     return {
         plate(0, "3x1 15x3", -1.6f, "..3.3.3../3.3.3.3.3/3.3.3.3.3/3.1.1.1.3",
               "a block of aliens on three normals over the pole"),
-        plate(1, "5x1 10x3", -1.6f, "3.......3/3.3...3.3/3.3...3.3/1.1.1.1.1",
-              "two alien towers balanced on a row of normals"),
-        plate(2, "5x1 20x3", -2.0f, ".3...3...3./3.3.3.3.3.3/.3.3.1.3.3./3.1.3.3.1.3/.1.3.3.3.1.",
-              "a bonded heap of aliens flaring over the plate, normals set in it"),
-        plate(3, "6x1 6x3", -2.0f, "3.1.3.3.1.3/1.1.3.3.1.1", "aliens and normals in turn over the pole"),
+        plate(1, "5x1 10x3", -1.6f, "3...1...3/3...3...3/1...1...1/3...3...3/3...1...3",
+              "three towers of aliens and normals in turn: clear the outer towers side by side, or the "
+              "plate tips"),
+        plate(2, "5x1 20x3", -1.6f,
+              "....3..../3...3...3/3...3...3/3...1...3/3...3...3/1...3...1/3...1...3/3...3...3/3...1...3",
+              "three tall towers of aliens with normals set in them: clear the outer towers side by side, "
+              "or the plate tips"),
+        plate(3, "6x1 6x3", -2.0f, "1.3.1.1.3.1/3.1.3.3.1.3",
+              "aliens and normals in turn on two rows: four aliens under normals, two between them on top"),
         plate(4, "13x1 17x3", -2.0f, ".3.......3./3.3.3.3.3.3/.3.3.3.3.3./3.3.1.1.3.3/.1.1.1.1.1./1.1.1.1.1.1",
               "a bonded heap: normals low over the pole, aliens above"),
         plate(5, "1x1 10x3", -1.6f, "..3...3../.3.3.3.3./3.3.1.3.3", "a pyramid of aliens round one normal"),

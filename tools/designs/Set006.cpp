@@ -35,17 +35,18 @@ Design bigDrawer(uint32_t sub, const char* kinds, const char* board, const char*
 std::vector<Design> set006() {
     return {
         shelf(0, "4x1 20x3"),
-        drawers(1, "16x1 8x3", ".........", "3.3.3.3/3.3.3.3", "1.1.1.1/1.1.1.1", "1.1.1.1/1.1.1.1",
-                "the top drawer full of aliens over two drawers of normal cartons: pull it off whole"),
-        drawers(2, "12x1 12x3", "3.......3", "3.3.3.3/3.3.3.3", "3.1.3.1/1.1.1.1", "1.1..../1.1.1.1",
-                "an alien at each end of the top board, a drawer of aliens, and two more in the drawer "
-                "it covers"),
-        drawers(3, "18x1 6x3", "..3.3.3../3.1.3.1.3", "......./.......", "1.1.1.1/1.1.1.1", "1.1.1.1/1.1.1.1",
-                "six aliens on the top board between and on two normal cartons; the drawers hold the "
-                "rest"),
-        drawers(4, "1x1 23x3", "....1....", "3.3.3.3/3.3.3.3", "3.3.3.3/3.3.3.3", "3.3.3.3/3.3.3..",
-                "three drawers of aliens under a normal carton on the top board: pull them off top "
-                "first"),
+        drawers(1, "16x1 8x3", "....3..../1.3.3.3.1", "......./3.3.3.3", "1.1.1.1/1.1.1.1", "1.1..../1.1.1.1",
+                "four aliens on the top board between two normal cartons, over a drawer of aliens: pull "
+                "it off whole"),
+        drawers(2, "12x1 12x3", "3...3...3/3.1.3.1.3", "1.1.1.3/1.1.1.3", "......3/1.1...3", "......3/1.1...3",
+                "three pairs of aliens on the top board between normal cartons, and two at the open end "
+                "of every drawer: pull each drawer out just far enough"),
+        drawers(3, "18x1 6x3", "1.3.1.3.1", "1.1.1.3/1.1.1.3", "......./1.1.1.3", "1.1.1../1.1.1.3",
+                "two aliens on the top board between normal cartons and one or two at the open end of "
+                "every drawer: pull each drawer out just far enough"),
+        drawers(4, "1x1 23x3", "3.3.3.3.3", "3.3.3.3/3.3.3.3", "3.3.3.3/3.3.3.3", "......./1...3.3",
+                "a row of aliens on the top board and two drawers of aliens over a normal carton in the "
+                "bottom drawer: pull the upper drawers off, then lift the last two aliens out"),
         drawers(5, "21x1 3x3", "..3....../1.3.1.3.1", "......./1.1....", "1.1.1.1/1.1.1.1", "1.1.1.1/1.1.1.1",
                 "three aliens on the top board among three normal cartons; every drawer holds normal "
                 "cartons"),
@@ -58,8 +59,9 @@ std::vector<Design> set006() {
         bigDrawer(8, "19x1 5x3", "3...3...3/1.3.1.3.1", "1.1.1.1/1.1.1.1/1.1.1.1/1.1.1.1",
                   "five aliens on the top board, on and between three normal cartons, over a big "
                   "drawer of normal cartons"),
-        bigDrawer(9, "13x1 11x3", "3.3.3.3.3/3.3.3.3.3", "1.....3/1.1.1.1/1.1.1.1/1.1.1.1",
-                  "two rows of aliens on the top board and one at the open end of the big drawer"),
+        bigDrawer(9, "13x1 11x3", "3...3...3/1.3.1.3.1", "......3/......3/1.....3/1.1.1.3/1.1.1.3/1.1.1.3",
+                  "aliens on and between normal cartons on the top board, and a column of aliens at the "
+                  "open end of the big drawer beside its normal cartons"),
     };
 }
 

@@ -19,13 +19,22 @@ Design bricks() {
     return d;
 }
 
+// Two stacks of wide aliens at the ends of the slab, a block of normals between them: push each
+// stack off its end in one go.
+Design endStacks() {
+    Design d = drawn(4, "4x1 2x3 5x4", -2.4f, 0, "..........3../..3.......4../..4..1.1..4../..4..1.1..4..");
+    d.note = "two stacks of wide aliens at the ends of the slab round a block of normals: push each stack "
+             "off its end in one go";
+    return d;
+}
+
 }  // namespace
 
 std::vector<Design> set990() {
     return {
         slab(1, "1x1 14x3", true, S::Pyramid, 15),
         bricks(),
-        slab(4, "4x1 2x3 5x4", true, S::Block, 16),
+        endStacks(),
         ghosts(),
     };
 }
