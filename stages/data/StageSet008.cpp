@@ -217,27 +217,27 @@ const CxStageCarton s_sub007[] = {
 };
 
 // Stage 8008 (index 90): 23 of class 1, 11 of class 3.
-// Aliens high and together, to be swept off in few throws (1 of 11 under a normal carton).
+// Two rows of aliens along the top of a wall of normal cartons, a normal carton at the end of the lower one.
 const CxStageCarton s_sub008[] = {
-    {3, -0.4f, 5.76f, 0.0f},
-    {3, 0.4f, 5.76f, 0.0f},
-    {3, -0.4f, 5.04f, 0.0f},
-    {3, 0.4f, 5.04f, 0.0f},
+    {3, -2.0f, 4.32f, 0.0f},
     {3, -1.2f, 4.32f, 0.0f},
     {3, -0.4f, 4.32f, 0.0f},
-    {1, 0.4f, 4.32f, 0.0f},
+    {3, 0.4f, 4.32f, 0.0f},
     {3, 1.2f, 4.32f, 0.0f},
-    {1, -1.2f, 3.6f, 0.0f},
-    {1, -0.4f, 3.6f, 0.0f},
-    {1, 0.4f, 3.6f, 0.0f},
-    {1, 1.2f, 3.6f, 0.0f},
-    {3, -2.0f, 2.88f, 0.0f},
+    {3, 2.0f, 4.32f, 0.0f},
+    {3, -2.0f, 3.6f, 0.0f},
+    {3, -1.2f, 3.6f, 0.0f},
+    {3, -0.4f, 3.6f, 0.0f},
+    {3, 0.4f, 3.6f, 0.0f},
+    {3, 1.2f, 3.6f, 0.0f},
+    {1, 2.0f, 3.6f, 0.0f},
+    {1, -2.0f, 2.88f, 0.0f},
     {1, -1.2f, 2.88f, 0.0f},
     {1, -0.4f, 2.88f, 0.0f},
     {1, 0.4f, 2.88f, 0.0f},
     {1, 1.2f, 2.88f, 0.0f},
-    {3, 2.0f, 2.88f, 0.0f},
-    {3, -2.0f, 2.16f, 0.0f},
+    {1, 2.0f, 2.88f, 0.0f},
+    {1, -2.0f, 2.16f, 0.0f},
     {1, -1.2f, 2.16f, 0.0f},
     {1, -0.4f, 2.16f, 0.0f},
     {1, 0.4f, 2.16f, 0.0f},
@@ -248,7 +248,7 @@ const CxStageCarton s_sub008[] = {
     {1, -0.4f, 1.44f, 0.0f},
     {1, 0.4f, 1.44f, 0.0f},
     {1, 1.2f, 1.44f, 0.0f},
-    {3, 2.0f, 1.44f, 0.0f},
+    {1, 2.0f, 1.44f, 0.0f},
     {1, -0.4f, 0.72f, 0.0f},
     {1, 0.4f, 0.72f, 0.0f},
     {1, -0.4f, 0.0f, 0.0f},
@@ -257,14 +257,14 @@ const CxStageCarton s_sub008[] = {
 };
 
 // Stage 8009 (index 99): 26 of class 1, 10 of class 3.
-// A row of aliens over a wall of normal cartons, two more at its ends and two on top.
+// Aliens along the top of a wall of normal cartons, between them, and set into its ends.
 const CxStageCarton s_sub009[] = {
     {3, -0.4f, 5.04f, 0.0f},
     {3, 0.4f, 5.04f, 0.0f},
     {3, -2.0f, 4.32f, 0.0f},
-    {3, -1.2f, 4.32f, 0.0f},
+    {1, -1.2f, 4.32f, 0.0f},
     {3, -0.4f, 4.32f, 0.0f},
-    {3, 0.4f, 4.32f, 0.0f},
+    {1, 0.4f, 4.32f, 0.0f},
     {3, 1.2f, 4.32f, 0.0f},
     {3, 2.0f, 4.32f, 0.0f},
     {3, -2.0f, 3.6f, 0.0f},
@@ -279,12 +279,12 @@ const CxStageCarton s_sub009[] = {
     {1, 0.4f, 2.88f, 0.0f},
     {1, 1.2f, 2.88f, 0.0f},
     {1, 2.0f, 2.88f, 0.0f},
-    {1, -2.0f, 2.16f, 0.0f},
+    {3, -2.0f, 2.16f, 0.0f},
     {1, -1.2f, 2.16f, 0.0f},
     {1, -0.4f, 2.16f, 0.0f},
     {1, 0.4f, 2.16f, 0.0f},
     {1, 1.2f, 2.16f, 0.0f},
-    {1, 2.0f, 2.16f, 0.0f},
+    {3, 2.0f, 2.16f, 0.0f},
     {1, -2.0f, 1.44f, 0.0f},
     {1, -1.2f, 1.44f, 0.0f},
     {1, -0.4f, 1.44f, 0.0f},

@@ -6,34 +6,34 @@ namespace {
 using stagedata::kCartonListEnd;
 
 // Stage 10000 (index 80): 3 of class 1, 8 of class 3.
-// Aliens high and together, to be swept off in few throws (0 of 8 under a normal carton).
+// Aliens load the plank against normal cartons in the gondola: once too few are left on it the plank shoots up to the pins and throws the rest off.
 const CxStageCarton s_sub000[] = {
-    {3, -0.8f, 1.44f, 0.0f},
-    {3, -2.4f, 0.72f, 0.0f},
+    {1, 2.1f, 4.79f, 0.0f},
+    {1, 2.1f, 4.07f, 0.0f},
+    {1, 2.1f, 3.35f, 0.0f},
     {3, -1.6f, 0.72f, 0.0f},
-    {1, -0.8f, 0.72f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
     {3, 0.0f, 0.72f, 0.0f},
-    {3, 0.8f, 0.72f, 0.0f},
     {3, -2.4f, 0.0f, 0.0f},
     {3, -1.6f, 0.0f, 0.0f},
-    {1, -0.8f, 0.0f, 0.0f},
-    {1, 0.0f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
     {3, 0.8f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 
 // Stage 10001 (index 97): 2 of class 1, 8 of class 3.
-// Aliens mixed through the heap (1 of 8 under a normal carton).
+// Aliens buried under normal cartons (0 of 8 under a normal carton).
 const CxStageCarton s_sub001[] = {
-    {3, 2.1f, 3.35f, 0.0f},
+    {1, 2.1f, 3.35f, 0.0f},
     {3, -0.8f, 1.44f, 0.0f},
     {3, -1.6f, 0.72f, 0.0f},
-    {1, -0.8f, 0.72f, 0.0f},
+    {3, -0.8f, 0.72f, 0.0f},
     {3, 0.0f, 0.72f, 0.0f},
-    {3, -2.4f, 0.0f, 0.0f},
+    {1, -2.4f, 0.0f, 0.0f},
     {3, -1.6f, 0.0f, 0.0f},
     {3, -0.8f, 0.0f, 0.0f},
-    {1, 0.0f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
     {3, 0.8f, 0.0f, 0.0f},
     kCartonListEnd,
 };
@@ -99,19 +99,19 @@ const CxStageCarton s_sub004[] = {
 };
 
 // Stage 10005 (index 100): 4 of class 1, 8 of class 3.
-// Aliens high and together, to be swept off in few throws (0 of 8 under a normal carton).
+// Aliens load the lower plank, normal cartons the upper one: pull enough aliens off and the lower plank swings up and spills the rest.
 const CxStageCarton s_sub005[] = {
-    {3, -1.2f, 5.42f, 0.0f},
-    {3, -0.4f, 5.42f, 0.0f},
-    {3, 0.4f, 5.42f, 0.0f},
-    {3, 1.2f, 5.42f, 0.0f},
+    {1, -1.2f, 5.42f, 0.0f},
+    {1, -0.4f, 5.42f, 0.0f},
+    {1, 0.4f, 5.42f, 0.0f},
+    {1, 1.2f, 5.42f, 0.0f},
     {3, -0.8f, 0.72f, 0.0f},
     {3, 0.0f, 0.72f, 0.0f},
-    {1, 0.8f, 0.72f, 0.0f},
+    {3, 0.8f, 0.72f, 0.0f},
     {3, -1.6f, 0.0f, 0.0f},
-    {1, -0.8f, 0.0f, 0.0f},
-    {1, 0.0f, 0.0f, 0.0f},
-    {1, 0.8f, 0.0f, 0.0f},
+    {3, -0.8f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
+    {3, 0.8f, 0.0f, 0.0f},
     {3, 1.6f, 0.0f, 0.0f},
     kCartonListEnd,
 };

@@ -6,15 +6,15 @@ namespace {
 using stagedata::kCartonListEnd;
 
 // Stage 11000 (index 122): 10 of class 1, 1 of class 3, 5 of class 4.
-// Aliens high and together, to be swept off in few throws (0 of 6 under a normal carton).
+// Aliens high and together, to be swept off in few throws (2 of 6 under a normal carton).
 const CxStageCarton s_sub000[] = {
     {4, -0.8f, 2.16f, 0.0f},
-    {3, 0.4f, 2.16f, 0.0f},
-    {4, -1.6f, 1.44f, 0.0f},
-    {4, 0.0f, 1.44f, 0.0f},
+    {1, 0.4f, 2.16f, 0.0f},
+    {1, -2.0f, 1.44f, 0.0f},
+    {4, -0.8f, 1.44f, 0.0f},
+    {3, 0.4f, 1.44f, 0.0f},
     {4, 1.6f, 1.44f, 0.0f},
-    {1, -2.0f, 0.72f, 0.0f},
-    {1, -1.2f, 0.72f, 0.0f},
+    {4, -1.6f, 0.72f, 0.0f},
     {1, -0.4f, 0.72f, 0.0f},
     {1, 0.4f, 0.72f, 0.0f},
     {4, 1.6f, 0.72f, 0.0f},
@@ -58,7 +58,7 @@ const CxStageCarton s_sub001[] = {
 };
 
 // Stage 11002 (index 145): 10 of class 1, 3 of class 4, 6 of class 5, 6 of class 7.
-// Aliens high and together, to be swept off in few throws (0 of 15 under a normal carton).
+// Aliens mixed through the heap (3 of 15 under a normal carton).
 const CxStageCarton s_sub002[] = {
     {5, -1.2f, 3.24f, 0.0f},
     {5, -0.4f, 3.24f, 0.0f},
@@ -66,24 +66,24 @@ const CxStageCarton s_sub002[] = {
     {5, 1.2f, 3.24f, 0.0f},
     {5, -2.0f, 2.52f, 0.0f},
     {5, 2.0f, 2.52f, 0.0f},
-    {4, -0.8f, 2.16f, 0.0f},
-    {4, 0.8f, 2.16f, 0.0f},
-    {4, -1.6f, 1.44f, 0.0f},
+    {1, -1.2f, 2.16f, 0.0f},
+    {4, 0.0f, 2.16f, 0.0f},
+    {1, 1.2f, 2.16f, 0.0f},
+    {7, -2.0f, 1.44f, 0.0f},
+    {1, -1.2f, 1.44f, 0.0f},
     {7, -0.4f, 1.44f, 0.0f},
     {7, 0.4f, 1.44f, 0.0f},
-    {7, 1.2f, 1.44f, 0.0f},
+    {1, 1.2f, 1.44f, 0.0f},
     {7, 2.0f, 1.44f, 0.0f},
     {1, -2.0f, 0.72f, 0.0f},
-    {7, -1.2f, 0.72f, 0.0f},
-    {1, -0.4f, 0.72f, 0.0f},
-    {1, 0.4f, 0.72f, 0.0f},
-    {1, 1.2f, 0.72f, 0.0f},
-    {7, 2.0f, 0.72f, 0.0f},
+    {1, -1.2f, 0.72f, 0.0f},
+    {4, 0.0f, 0.72f, 0.0f},
+    {4, 1.6f, 0.72f, 0.0f},
     {1, -2.0f, 0.0f, 0.0f},
-    {1, -1.2f, 0.0f, 0.0f},
+    {7, -1.2f, 0.0f, 0.0f},
     {1, -0.4f, 0.0f, 0.0f},
     {1, 0.4f, 0.0f, 0.0f},
-    {1, 1.2f, 0.0f, 0.0f},
+    {7, 1.2f, 0.0f, 0.0f},
     {1, 2.0f, 0.0f, 0.0f},
     kCartonListEnd,
 };

@@ -48,22 +48,22 @@ const CxStageCarton s_sub002[] = {
 };
 
 // Stage 13003 (index 143): 5 of class 1, 10 of class 3.
-// Five aliens over a normal carton in the cage, five on a base of four normal cartons on the block.
+// A tower of aliens on the narrow block, to be toppled off it; in the cage one alien on a column of normal cartons.
 const CxStageCarton s_sub003[] = {
     {3, -2.0f, 3.6f, 0.0f},
     {3, 1.2f, 3.29f, 0.0f},
-    {3, -2.0f, 2.88f, 0.0f},
+    {1, -2.0f, 2.88f, 0.0f},
     {3, 1.2f, 2.57f, 0.0f},
     {3, 2.0f, 2.57f, 0.0f},
-    {3, -2.0f, 2.16f, 0.0f},
+    {1, -2.0f, 2.16f, 0.0f},
     {3, 1.2f, 1.85f, 0.0f},
     {3, 2.0f, 1.85f, 0.0f},
-    {3, -2.0f, 1.44f, 0.0f},
-    {1, 1.2f, 1.13f, 0.0f},
-    {1, 2.0f, 1.13f, 0.0f},
-    {3, -2.0f, 0.72f, 0.0f},
-    {1, 1.2f, 0.41f, 0.0f},
-    {1, 2.0f, 0.41f, 0.0f},
+    {1, -2.0f, 1.44f, 0.0f},
+    {3, 1.2f, 1.13f, 0.0f},
+    {3, 2.0f, 1.13f, 0.0f},
+    {1, -2.0f, 0.72f, 0.0f},
+    {3, 1.2f, 0.41f, 0.0f},
+    {3, 2.0f, 0.41f, 0.0f},
     {1, -2.0f, 0.0f, 0.0f},
     kCartonListEnd,
 };

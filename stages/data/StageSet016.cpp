@@ -54,7 +54,7 @@ const CxStageCarton s_sub001[] = {
 };
 
 // Stage 16002 (index 132): 6 of class 1, 12 of class 3.
-// Aliens high and together, to be swept off in few throws (0 of 12 under a normal carton).
+// Aliens high and together, to be swept off in few throws (1 of 12 under a normal carton).
 const CxStageCarton s_sub002[] = {
     {3, -1.22f, 4.16f, 0.0f},
     {3, 0.0f, 4.16f, 0.0f},
@@ -67,10 +67,10 @@ const CxStageCarton s_sub002[] = {
     {3, 1.22f, 2.72f, 0.0f},
     {3, -1.22f, 1.65f, 0.0f},
     {3, 0.0f, 1.65f, 0.0f},
-    {3, 1.22f, 1.65f, 0.0f},
+    {1, 1.22f, 1.65f, 0.0f},
     {1, -1.22f, 0.93f, 0.0f},
     {1, 0.0f, 0.93f, 0.0f},
-    {1, 1.22f, 0.93f, 0.0f},
+    {3, 1.22f, 0.93f, 0.0f},
     {1, -1.22f, 0.21f, 0.0f},
     {1, 0.0f, 0.21f, 0.0f},
     {1, 1.22f, 0.21f, 0.0f},

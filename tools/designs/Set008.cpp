@@ -32,6 +32,11 @@ Design drawnWell(uint32_t sub, const char* kinds, const char* pattern, const cha
 }  // namespace
 
 std::vector<Design> set008() {
+    Design capped = drawn(8, "23x1 11x3",
+                          {{-0.4f, 0.0f, "1.1/1.1"},
+                           {-2.0f, 1.44f, "3.3.3.3.3.3/3.3.3.3.3.1/1.1.1.1.1.1/1.1.1.1.1.1/1.1.1.1.1.1"}});
+    capped.note = "two rows of aliens along the top of a wall of normal cartons, a normal carton at the end "
+                  "of the lower one";
     return {
         planks(0, "3x1 20x3", S::Pyramid, 23),
         planks(1, "3x1 8x3", S::Block, 11, -0.5f),
@@ -41,9 +46,9 @@ std::vector<Design> set008() {
         planks(5, "15x1 1x3", S::Pyramid, 16, -1.0f),
         planks(6, "8x1 8x3", S::Valley, 16),
         well(7, "14x1 8x3", S::Block, 22),
-        well(8, "23x1 11x3", S::Pyramid, 34, -0.5f),
-        drawnWell(9, "26x1 10x3", "33 333333 311113 111111 111111 111111 11 11",
-                  "a row of aliens over a wall of normal cartons, two more at its ends and two on top"),
+        capped,
+        drawnWell(9, "26x1 10x3", "33 313133 311113 111111 311113 111111 11 11",
+                  "aliens along the top of a wall of normal cartons, between them, and set into its ends"),
     };
 }
 

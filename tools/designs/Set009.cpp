@@ -47,9 +47,9 @@ std::vector<Design> set009() {
         drawnTank(0, "4x1 24x3", 28, 0, "3333 3333 3333 3333 3333 1331 1331",
                   "aliens over two normal cartons in each outer column; the inner columns stand over "
                   "the floor gap's edges"),
-        drawnTank(1, "14x1 14x3", 28, 0, "3311 3311 3311 3311 3311 3311 3311",
-                  "aliens fill the left half, normal cartons the right: every alien goes out through "
-                  "the floor gap past the normal column at its edge"),
+        drawnTank(1, "14x1 14x3", 28, 0, "3131 3131 3131 3131 3131 3131 3131",
+                  "a column of aliens and one of normal cartons each side: on the left the aliens go out "
+                  "past the normal column at the floor gap's edge, on the right from that edge"),
         drawnTank(2, "15x1 13x3", 28, 0, "1331 1331 1331 1331 1331 1331 1131",
                   "normal cartons fill the outer columns, aliens the inner ones over the floor gap's "
                   "edges, but for a normal carton at the bottom of one"),
@@ -62,7 +62,9 @@ std::vector<Design> set009() {
         drawnTank(5, "20x1 17x3", 32, 5, "33333 1331 1331 1331 1331 1331 1331 1111 1111",
                   "aliens in the inner columns over normal cartons at the floor gap's edges, five "
                   "more on the roof"),
-        tank(6, "5x1 30x3", S::Block, 32, 3),
+        drawnTank(6, "5x1 30x3", 32, 3, "333 3333 3333 3333 3333 3333 1333 3113 3113",
+                  "aliens fill the tank over four normal cartons stacked at the floor gap's edges and one "
+                  "in a corner"),
         drawnMixer(7, "4x1 20x3", 24, "3333 33333 33333 33333 11113",
                    "four normal cartons on the floor under the opening, rows of aliens level with it and "
                    "over it"),

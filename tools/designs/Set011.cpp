@@ -10,9 +10,9 @@ std::vector<Design> set011() {
     ridge.pattern = "77 11 11";
     ridge.note = "two gum aliens on the ridge's tower of normal cartons: lift them off it, do not drag";
     Design slab0{0, "10x1 1x3 5x4", {grid(kOdd6, 0, 9)}, {{0, S::Block, 21}}};
-    slab0.tune = -0.5f;
     Design plate{2, "10x1 3x4 6x5 6x7", {grid(kOdd6, 0, 10)}, {{0, S::Block, 34}}};
-    plate.tune = -1.0f;
+    plate.tune = -0.4f;
+    plate.seed = 1;
     return {
         slab0,
         pot1,

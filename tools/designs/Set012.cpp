@@ -13,19 +13,28 @@ Design seesaw(uint32_t sub, const char* kinds, S style, int count, float tune = 
     return d;
 }
 
+// A seesaw stage drawn cell by cell on the even grid (half columns from rel x -2.4), top row first.
+Design drawnSeesaw(uint32_t sub, const char* kinds, const char* rows, const char* note) {
+    const float angle = (sub == 0 || sub == 4) ? -7.0f : 7.0f;
+    Design d = drawn(sub, kinds, -2.4f, 0.0f, rows);
+    for (Region& r : d.regions) r.angle = angle;
+    d.balance = angle < 0 ? 1 : -1;
+    d.note = note;
+    return d;
+}
+
 }  // namespace
 
 std::vector<Design> set012() {
-    Design first{0, "5x1 20x3", {grid(kEven5, 0, 5, -7.0f)}, {{0, S::Block, 25}}};
-    first.pattern = "13331 33333 31313 33133 33333";
-    first.note = "a 5 × 5 block of aliens with five normal cartons set in it; one well-aimed throw "
-                 "tips the seesaw's load off";
     return {
-        first,
+        drawnSeesaw(0, "5x1 20x3", "...3.3.3.3/3.3.3.3.3.3.3/3.3.3.3.3.3.3/3.1.1.1.1.1.3",
+                    "rows of aliens on a row of normal cartons along the seesaw"),
         seesaw(1, "10x1 2x3", S::Pyramid, 12),
-        seesaw(2, "8x1 4x3 9x4", S::Block, 30, -0.5f),
+        seesaw(2, "8x1 4x3 9x4", S::Block, 30),
         seesaw(3, "8x1 11x3 1x8", S::Pyramid, 20),
-        seesaw(4, "15x1 1x3 9x4", S::Block, 34),
+        drawnSeesaw(4, "15x1 1x3 9x4", "...4...4...4/3..4...4...4/1..4...4...4/1.1.1.1.1.1.1/1.1.1.1.1.1.1",
+                    "three rows of double aliens over two rows of normal cartons, the odd alien at the high "
+                    "end: drive it down its row and the double aliens go over the low end"),
         seesaw(5, "9x1 2x3 9x4", S::Block, 29, -0.5f),
     };
 }

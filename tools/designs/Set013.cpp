@@ -7,9 +7,9 @@ std::vector<Design> set013() {
     const Region cage0 = grid({0.0f}, 0, 6);
     const Region cageL = grid({-2.0f}, 0, 6);
     Design blocked{3, "5x1 10x3", {cageL, grid({1.2f, 2.0f}, 0.41f, 9)}, {{0, S::Block, 6}, {1, S::Block, 9}}};
-    blocked.pattern = "3 3 3 33 3 33 3 11 3 11 1";
-    blocked.note = "five aliens over a normal carton in the cage, five on a base of four normal cartons on "
-                   "the block";
+    blocked.pattern = "3 3 1 33 1 33 1 33 1 33 1";
+    blocked.note = "a tower of aliens on the narrow block, to be toppled off it; in the cage one alien on "
+                   "a column of normal cartons";
     Design cages{4, "4x1 20x3", {grid({-1.55f, -0.55f, 0.55f, 1.55f}, 0, 6)}, {{0, S::Block, 24}}};
     cages.pattern = "3333 3333 1333 1333 1333 1333";
     cages.note = "four cages open on the right, each against the next: empty them from the right, and the "

@@ -30,7 +30,7 @@ std::vector<Design> set016() {
                grid({-0.62f, 0.62f}, 5.79f, 3)},
               {{0, S::Block, 6}, {1, S::Block, 3}, {2, S::Block, 6}, {3, S::Block, 4}, {4, S::Block, 3}}};
     d1.tune = -0.5f;
-    d2.tune = -0.5f;
+    d2.tune = -0.12f;
     d3.pattern = "3 3 3 3 3 31 31 33 31 33";
     d3.note = "aliens fill the left lower capsule, the upper one and its lid, and the ground at both "
               "sides; normal cartons the right lower capsule";
