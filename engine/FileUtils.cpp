@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/Diagnostics.h"
 
@@ -91,7 +92,11 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
 }
 
 void FileUtils::addSearchPath(const std::string& path) {
-    m_searchPaths.push_back(withSlash(path));
+    // Kept absolute: a found file's path is then found again as it stands (readers look a full
+    // path up once more), and a later change of the working folder does not move the pack.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    m_searchPaths.push_back(withSlash(path.empty() || error ? path : absolute.string()));
 }
 
 std::string FileUtils::getWritablePath() {
