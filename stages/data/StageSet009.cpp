@@ -331,13 +331,13 @@ const CxStageCarton s_sub008[] = {
 };
 
 // Stage 9009 (index 93): 1 of class 1, 31 of class 3.
-// A mixer full of aliens with one normal carton in the floor corner away from the opening.
+// A mixer full of aliens with one normal carton in the ceiling corner away from the opening.
 const CxStageCarton s_sub009[] = {
     {3, -1.6f, 3.6f, 0.0f},
     {3, -0.8f, 3.6f, 0.0f},
     {3, 0.0f, 3.6f, 0.0f},
     {3, 0.8f, 3.6f, 0.0f},
-    {3, 1.6f, 3.6f, 0.0f},
+    {1, 1.6f, 3.6f, 0.0f},
     {3, -1.6f, 2.88f, 0.0f},
     {3, -0.8f, 2.88f, 0.0f},
     {3, 0.0f, 2.88f, 0.0f},
@@ -362,7 +362,7 @@ const CxStageCarton s_sub009[] = {
     {3, -0.8f, 0.0f, 0.0f},
     {3, 0.0f, 0.0f, 0.0f},
     {3, 0.8f, 0.0f, 0.0f},
-    {1, 1.6f, 0.0f, 0.0f},
+    {3, 1.6f, 0.0f, 0.0f},
     {3, -0.4f, -1.57f, 0.0f},
     {3, 0.4f, -1.57f, 0.0f},
     kCartonListEnd,

@@ -6,14 +6,14 @@ namespace {
 using stagedata::kCartonListEnd;
 
 // Stage 13000 (index 118): 1 of class 1, 5 of class 3.
-// Aliens high and together, to be swept off in few throws (0 of 5 under a normal carton).
+// A column of aliens with one normal carton under the top one.
 const CxStageCarton s_sub000[] = {
     {3, 0.0f, 3.6f, 0.0f},
-    {3, 0.0f, 2.88f, 0.0f},
+    {1, 0.0f, 2.88f, 0.0f},
     {3, 0.0f, 2.16f, 0.0f},
     {3, 0.0f, 1.44f, 0.0f},
     {3, 0.0f, 0.72f, 0.0f},
-    {1, 0.0f, 0.0f, 0.0f},
+    {3, 0.0f, 0.0f, 0.0f},
     kCartonListEnd,
 };
 

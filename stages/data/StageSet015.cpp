@@ -91,14 +91,14 @@ const CxStageCarton s_sub003[] = {
 };
 
 // Stage 15004 (index 130): 11 of class 1, 17 of class 3.
-// A heap of aliens on the wing's bar over four stacks of normal cartons, aliens at their outer tops.
+// Two flat rows of aliens along the wing's bar over four stacks of normal cartons, aliens at their outer tops.
 const CxStageCarton s_sub004[] = {
-    {3, -0.8f, 4.68f, 0.0f},
-    {3, 0.8f, 4.68f, 0.0f},
+    {3, -2.4f, 3.96f, 0.0f},
     {3, -1.6f, 3.96f, 0.0f},
     {3, -0.8f, 3.96f, 0.0f},
     {3, 0.8f, 3.96f, 0.0f},
     {3, 1.6f, 3.96f, 0.0f},
+    {3, 2.4f, 3.96f, 0.0f},
     {3, -2.4f, 3.24f, 0.0f},
     {3, -1.6f, 3.24f, 0.0f},
     {3, -0.8f, 3.24f, 0.0f},

@@ -28,8 +28,9 @@ std::vector<Design> set007() {
         slope(0, "6x1 9x3", false, S::Block, 15),
         slope(1, "12x1 18x3", false, S::Pyramid, 30, -0.5f),
         slope(2, "17x1 13x3", true, S::Block, 30, -0.5f),
-        drawnSlope(3, "8x1 16x3", "....3.3.3..../3.3.3.3.3.3.3/3.3.3.3.3.3.1/1.1.1.1.1.1.1",
-                   "rows of aliens on a row of normal cartons, one more normal carton at the high end"),
+        drawnSlope(3, "8x1 16x3", "3/3.3.3/3.3.3/3.3.3/3.3.3.1.1.1.1/3.3.3.1.1.1.1",
+                   "a heap of aliens at the low end beside a block of normal cartons: pushed from its high "
+                   "side it goes off the slope as one"),
         slope(4, "9x1 15x3", true, S::Pyramid, 24, -0.5f),
         drawnSlope(5, "12x1 6x3", "3...1.3.....3/1.3.1.3.1.3.1/1.1.1.1.1.1.1",
                    "aliens set between normal cartons and on them"),

@@ -32,11 +32,11 @@ Design drawnWell(uint32_t sub, const char* kinds, const char* pattern, const cha
 }  // namespace
 
 std::vector<Design> set008() {
-    Design capped = drawn(8, "23x1 11x3",
-                          {{-0.4f, 0.0f, "1.1/1.1"},
-                           {-2.0f, 1.44f, "3.3.3.3.3.3/3.3.3.3.3.1/1.1.1.1.1.1/1.1.1.1.1.1/1.1.1.1.1.1"}});
-    capped.note = "two rows of aliens along the top of a wall of normal cartons, a normal carton at the end "
-                  "of the lower one";
+    Design tower = drawn(8, "23x1 11x3",
+                         {{-0.4f, 0.0f, "1.1/1.1"},
+                          {-2.0f, 1.44f, "........3/1.1.1...3.3/1.1.1.1.3.3/1.1.1.1.3.3/1.1.1.1.3.3/1.1.1.1.3.3"}});
+    tower.note = "a tower of aliens on the right outer plank beside a block of normal cartons: tip the plank "
+                 "and the tower goes with it";
     return {
         planks(0, "3x1 20x3", S::Pyramid, 23),
         planks(1, "3x1 8x3", S::Block, 11, -0.5f),
@@ -46,7 +46,7 @@ std::vector<Design> set008() {
         planks(5, "15x1 1x3", S::Pyramid, 16, -1.0f),
         planks(6, "8x1 8x3", S::Valley, 16),
         well(7, "14x1 8x3", S::Block, 22),
-        capped,
+        tower,
         drawnWell(9, "26x1 10x3", "33 313133 311113 111111 311113 111111 11 11",
                   "aliens along the top of a wall of normal cartons, between them, and set into its ends"),
     };

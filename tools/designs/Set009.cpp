@@ -41,8 +41,8 @@ Design lowMixer(uint32_t sub, const char* kinds, S style, int inside, int under)
 
 std::vector<Design> set009() {
     Design low = lowMixer(9, "1x1 31x3", S::Block, 30, 2);
-    low.pattern = "33333 33333 33333 33333 33333 33331 33";
-    low.note = "a mixer full of aliens with one normal carton in the floor corner away from the opening";
+    low.pattern = "33331 33333 33333 33333 33333 33333 33";
+    low.note = "a mixer full of aliens with one normal carton in the ceiling corner away from the opening";
     return {
         drawnTank(0, "4x1 24x3", 28, 0, "3333 3333 3333 3333 3333 1331 1331",
                   "aliens over two normal cartons in each outer column; the inner columns stand over "

@@ -27,8 +27,10 @@ Design drawnSeesaw(uint32_t sub, const char* kinds, const char* rows, const char
 
 std::vector<Design> set012() {
     return {
-        drawnSeesaw(0, "5x1 20x3", "...3.3.3.3/3.3.3.3.3.3.3/3.3.3.3.3.3.3/3.1.1.1.1.1.3",
-                    "rows of aliens on a row of normal cartons along the seesaw"),
+        drawnSeesaw(0, "5x1 20x3",
+                    "........3.3/........3.3/........3.3.3/........3.3.3/........3.3.3/1.1.....3.3.3/"
+                    "1.1.1.3.3.3.3",
+                    "a tower of aliens at the seesaw's low end, normal cartons at the high end"),
         seesaw(1, "10x1 2x3", S::Pyramid, 12),
         seesaw(2, "8x1 4x3 9x4", S::Block, 30),
         seesaw(3, "8x1 11x3 1x8", S::Pyramid, 20),

@@ -14,8 +14,11 @@ std::vector<Design> set013() {
     cages.pattern = "3333 3333 1333 1333 1333 1333";
     cages.note = "four cages open on the right, each against the next: empty them from the right, and the "
                  "last two aliens sit on four normal cartons in the left cage";
+    Design column{0, "1x1 5x3", {cage0}, {{0, S::Block, 6}}};
+    column.pattern = "313333";
+    column.note = "a column of aliens with one normal carton under the top one";
     return {
-        Design{0, "1x1 5x3", {cage0}, {{0, S::Block, 6}}},
+        column,
         Design{1, "2x1 4x3", {cage0}, {{0, S::Block, 6}}},
         Design{2, "5x1 7x3", {cageL, rowsAt({1.6f}, {-0.09f, 0.63f, 1.35f}), grid({1.6f}, 3.11f, 5)},
                {{0, S::Block, 6}, {1, S::Block, 3}, {2, S::Block, 3}}},

@@ -21,9 +21,10 @@ std::vector<Design> set015() {
     tipping.note = "a row of aliens balanced on the wing's bar: take one off an end and the bar tips the "
                    "rest off";
     Design crowded = wing(4, "11x1 17x3", 16, 12);
+    crowded.parts[1].style = S::Block;
     crowded.pattern = "333333333333 3113 3113 3111 1111";
-    crowded.note = "a heap of aliens on the wing's bar over four stacks of normal cartons, aliens at their "
-                   "outer tops";
+    crowded.note = "two flat rows of aliens along the wing's bar over four stacks of normal cartons, aliens at "
+                   "their outer tops";
     return {tipping, wing(1, "3x1 4x3 1x4 2x8", 11, 0, -0.5f), wing(2, "6x1 12x3 4x6", 16, 6, -0.5f),
             wing(3, "7x1 14x3 1x8", 16, 6, -0.5f), crowded};
 }
