@@ -4,9 +4,14 @@ namespace stagelayout {
 
 namespace {
 
+// The board's tilt in degrees on each stage of the set.
+float tiltOf(uint32_t sub) {
+    return (sub == 0 || sub == 4) ? -7.0f : 7.0f;
+}
+
 // The seesaw: the grid turned with the board; the load must lean towards the board's low end.
 Design seesaw(uint32_t sub, const char* kinds, S style, int count, float tune = 0) {
-    const float angle = (sub == 0 || sub == 4) ? -7.0f : 7.0f;
+    const float angle = tiltOf(sub);
     Design d{sub, kinds, {grid(kEven7, 0, 8, angle)}, {{0, style, count}}};
     d.balance = angle < 0 ? 1 : -1;
     d.tune = tune;
@@ -15,7 +20,7 @@ Design seesaw(uint32_t sub, const char* kinds, S style, int count, float tune = 
 
 // A seesaw stage drawn cell by cell on the even grid (half columns from rel x -2.4), top row first.
 Design drawnSeesaw(uint32_t sub, const char* kinds, const char* rows, const char* note) {
-    const float angle = (sub == 0 || sub == 4) ? -7.0f : 7.0f;
+    const float angle = tiltOf(sub);
     Design d = drawn(sub, kinds, -2.4f, 0.0f, rows);
     for (Region& r : d.regions) r.angle = angle;
     d.balance = angle < 0 ? 1 : -1;
