@@ -44,13 +44,14 @@ inline const std::vector<float> kOdd4 = {-1.2f, -0.4f, 0.4f, 1.2f};
 // a carton or '.' for none, and line k from the bottom lies at rel y `base` + 0.72 k. So rows may be
 // laid like bricks, half a carton off the row below, and a second surface (a cab roof, a lid) is a
 // layer of its own. Each line becomes one region; the class ids become the design's pattern.
+// `note` is the design note for the list's comment.
 struct Layer {
     float x0;
     float base;
     const char* rows;
 };
 
-inline Design drawn(uint32_t sub, const char* kinds, std::vector<Layer> layers) {
+inline Design drawn(uint32_t sub, const char* kinds, std::vector<Layer> layers, const char* note = nullptr) {
     struct Drawn {
         float x, y;
         char classId;
@@ -81,11 +82,20 @@ inline Design drawn(uint32_t sub, const char* kinds, std::vector<Layer> layers) 
     std::stable_sort(cells.begin(), cells.end(),
                      [](const Drawn& a, const Drawn& b) { return a.y != b.y ? a.y > b.y : a.x < b.x; });
     for (const Drawn& c : cells) d.pattern += c.classId;
+    d.note = note;
     return d;
 }
 
-inline Design drawn(uint32_t sub, const char* kinds, float x0, float base, const char* rows) {
-    return drawn(sub, kinds, {{x0, base, rows}});
+inline Design drawn(uint32_t sub, const char* kinds, float x0, float base, const char* rows,
+                    const char* note = nullptr) {
+    return drawn(sub, kinds, {{x0, base, rows}}, note);
+}
+
+// `d` with its kinds given cell by cell (top row first, left to right) and its design note.
+inline Design patterned(Design d, const char* pattern, const char* note) {
+    d.pattern = pattern;
+    d.note = note;
+    return d;
 }
 
 // Set 0 and the tutorial slab.

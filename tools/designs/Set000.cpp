@@ -7,9 +7,7 @@ namespace {
 // The slab: six columns on the odd grid (rel x -2.0 … 2.0), open at both ends. Half columns from
 // rel x -2.0, so odd characters fall on the even grid (rel x -1.6 … 1.6).
 Design ground(uint32_t sub, const char* kinds, const char* rows, const char* note) {
-    Design d = drawn(sub, kinds, -2.0f, 0, rows);
-    d.note = note;
-    return d;
+    return drawn(sub, kinds, -2.0f, 0, rows, note);
 }
 
 }  // namespace

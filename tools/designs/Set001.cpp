@@ -11,9 +11,7 @@ Design truck(uint32_t sub, const char* kinds, const char* bed, const char* cab, 
              bool sub4 = false) {
     std::vector<Layer> layers = {{-2.0f, 0, bed}};
     if (cab) layers.push_back({sub4 ? 1.69f : 1.79f, 1.16f, cab});
-    Design d = drawn(sub, kinds, layers);
-    d.note = note;
-    return d;
+    return drawn(sub, kinds, layers, note);
 }
 
 }  // namespace

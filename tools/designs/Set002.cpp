@@ -8,9 +8,7 @@ namespace {
 // hanging past the ridge is held by the one resting on its inner half, so pulling that one lets the
 // hanging carton tip onto the slope and slide away. Half columns from rel x -1.2.
 Design roof(uint32_t sub, const char* kinds, const char* rows, const char* note) {
-    Design d = drawn(sub, kinds, -1.2f, 0, rows);
-    d.note = note;
-    return d;
+    return drawn(sub, kinds, -1.2f, 0, rows, note);
 }
 
 }  // namespace

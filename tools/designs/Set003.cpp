@@ -7,9 +7,7 @@ namespace {
 // The vessel: five columns (rel x -1.6 … 1.6) between the walls, six rows under the rim and more
 // above it; every alien leaves over the rim. Half columns from rel x -1.6.
 Design vessel(uint32_t sub, const char* kinds, const char* rows, const char* note) {
-    Design d = drawn(sub, kinds, -1.6f, 0, rows);
-    d.note = note;
-    return d;
+    return drawn(sub, kinds, -1.6f, 0, rows, note);
 }
 
 }  // namespace

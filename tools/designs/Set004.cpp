@@ -9,9 +9,7 @@ namespace {
 // (±0.4 … ±2.0, the outer pair just past the lid's ends) and its odd ones on the even grid. The
 // normals shut in the pot are safe; the ones on the lid fall with any careless throw.
 Design pot(uint32_t sub, const char* kinds, const char* inside, const char* lid, const char* note) {
-    Design d = drawn(sub, kinds, {{-1.6f, 0, inside}, {-2.0f, 4.62f, lid}});
-    d.note = note;
-    return d;
+    return drawn(sub, kinds, {{-1.6f, 0, inside}, {-2.0f, 4.62f, lid}}, note);
 }
 
 }  // namespace

@@ -8,9 +8,7 @@ namespace {
 // them, so that the plate keeps its balance while the aliens leave. Half columns from `x0`: rel x
 // -2.0 puts even characters on the odd grid (±0.4 … ±2.0) and odd ones on the even grid.
 Design plate(uint32_t sub, const char* kinds, float x0, const char* rows, const char* note) {
-    Design d = drawn(sub, kinds, x0, 0, rows);
-    d.note = note;
-    return d;
+    return drawn(sub, kinds, x0, 0, rows, note);
 }
 
 }  // namespace

@@ -19,15 +19,11 @@ Design drawers(uint32_t sub, const char* kinds, const char* board, const char* t
                const char* bottom, const char* note) {
     std::vector<Layer> layers = {{-1.6f, 5.37f, board}, {-1.2f, 3.37f, top}, {-1.2f, 1.57f, middle},
                                  {-1.2f, -0.23f, bottom}};
-    Design d = drawn(sub, kinds, layers);
-    d.note = note;
-    return d;
+    return drawn(sub, kinds, layers, note);
 }
 
 Design bigDrawer(uint32_t sub, const char* kinds, const char* board, const char* drawer, const char* note) {
-    Design d = drawn(sub, kinds, {{-1.6f, 5.57f, board}, {-1.2f, 0.0f, drawer}});
-    d.note = note;
-    return d;
+    return drawn(sub, kinds, {{-1.6f, 5.57f, board}, {-1.2f, 0.0f, drawer}}, note);
 }
 
 }  // namespace

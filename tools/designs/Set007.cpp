@@ -15,9 +15,8 @@ Design slope(uint32_t sub, const char* kinds, bool odd, S style, int count, floa
 
 // A slope stage drawn cell by cell on the even grid, top row first.
 Design drawnSlope(uint32_t sub, const char* kinds, const char* rows, const char* note) {
-    Design d = drawn(sub, kinds, -2.4f, 0.0f, rows);
+    Design d = drawn(sub, kinds, -2.4f, 0.0f, rows, note);
     for (Region& r : d.regions) r.angle = kSlope;
-    d.note = note;
     return d;
 }
 

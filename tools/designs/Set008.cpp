@@ -23,10 +23,7 @@ Design well(uint32_t sub, const char* kinds, S style, int count, float tune = 0)
 }
 
 Design drawnWell(uint32_t sub, const char* kinds, const char* pattern, const char* note) {
-    Design d = well(sub, kinds, S::Block, 36);
-    d.pattern = pattern;
-    d.note = note;
-    return d;
+    return patterned(well(sub, kinds, S::Block, 36), pattern, note);
 }
 
 }  // namespace
@@ -34,9 +31,9 @@ Design drawnWell(uint32_t sub, const char* kinds, const char* pattern, const cha
 std::vector<Design> set008() {
     Design tower = drawn(8, "23x1 11x3",
                          {{-0.4f, 0.0f, "1.1/1.1"},
-                          {-2.0f, 1.44f, "........3/1.1.1...3.3/1.1.1.1.3.3/1.1.1.1.3.3/1.1.1.1.3.3/1.1.1.1.3.3"}});
-    tower.note = "a tower of aliens on the right outer plank beside a block of normal cartons: tip the plank "
-                 "and the tower goes with it";
+                          {-2.0f, 1.44f, "........3/1.1.1...3.3/1.1.1.1.3.3/1.1.1.1.3.3/1.1.1.1.3.3/1.1.1.1.3.3"}},
+                         "a tower of aliens on the right outer plank beside a block of normal cartons: tip the "
+                         "plank and the tower goes with it");
     return {
         planks(0, "3x1 20x3", S::Pyramid, 23),
         planks(1, "3x1 8x3", S::Block, 11, -0.5f),

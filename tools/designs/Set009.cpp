@@ -15,10 +15,7 @@ Design tank(uint32_t sub, const char* kinds, S style, int inside, int roof) {
 
 // A tank stage drawn cell by cell (the roof first, then the inside, top row first).
 Design drawnTank(uint32_t sub, const char* kinds, int inside, int roof, const char* pattern, const char* note) {
-    Design d = tank(sub, kinds, S::Block, inside, roof);
-    d.pattern = pattern;
-    d.note = note;
-    return d;
+    return patterned(tank(sub, kinds, S::Block, inside, roof), pattern, note);
 }
 
 Design mixer(uint32_t sub, const char* kinds, S style, int inside) {
@@ -26,10 +23,7 @@ Design mixer(uint32_t sub, const char* kinds, S style, int inside) {
 }
 
 Design drawnMixer(uint32_t sub, const char* kinds, int inside, const char* pattern, const char* note) {
-    Design d = mixer(sub, kinds, S::Block, inside);
-    d.pattern = pattern;
-    d.note = note;
-    return d;
+    return patterned(mixer(sub, kinds, S::Block, inside), pattern, note);
 }
 
 Design lowMixer(uint32_t sub, const char* kinds, S style, int inside, int under) {
@@ -40,9 +34,6 @@ Design lowMixer(uint32_t sub, const char* kinds, S style, int inside, int under)
 }  // namespace
 
 std::vector<Design> set009() {
-    Design low = lowMixer(9, "1x1 31x3", S::Block, 30, 2);
-    low.pattern = "33331 33333 33333 33333 33333 33333 33";
-    low.note = "a mixer full of aliens with one normal carton in the ceiling corner away from the opening";
     return {
         drawnTank(0, "4x1 24x3", 28, 0, "3333 3333 3333 3333 3333 1331 1331",
                   "aliens over two normal cartons in each outer column; the inner columns stand over "
@@ -71,7 +62,8 @@ std::vector<Design> set009() {
         drawnMixer(8, "11x1 19x3", 30, "13333 33333 33333 33333 11111 11111",
                    "two rows of normal cartons under the opening, rows of aliens level with it and "
                    "over it: out with them before the turning frame spills the heap"),
-        low,
+        patterned(lowMixer(9, "1x1 31x3", S::Block, 30, 2), "33331 33333 33333 33333 33333 33333 33",
+                  "a mixer full of aliens with one normal carton in the ceiling corner away from the opening"),
     };
 }
 

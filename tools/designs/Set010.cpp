@@ -17,9 +17,7 @@ Design pulleyA(uint32_t sub, const char* kinds, S style, int plank, int gondola,
 
 // A plank of scene A drawn cell by cell (half columns from rel x -2.4, top row first).
 Design drawnPlank(uint32_t sub, const char* kinds, const char* rows, const char* note) {
-    Design d = drawn(sub, kinds, -2.4f, 0.0f, rows);
-    d.note = note;
-    return d;
+    return drawn(sub, kinds, -2.4f, 0.0f, rows, note);
 }
 
 Design pulleyB(uint32_t sub, const char* kinds, S style, int lower, int upper, float tune = 0) {

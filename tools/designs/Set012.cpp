@@ -21,10 +21,9 @@ Design seesaw(uint32_t sub, const char* kinds, S style, int count, float tune = 
 // A seesaw stage drawn cell by cell on the even grid (half columns from rel x -2.4), top row first.
 Design drawnSeesaw(uint32_t sub, const char* kinds, const char* rows, const char* note) {
     const float angle = tiltOf(sub);
-    Design d = drawn(sub, kinds, -2.4f, 0.0f, rows);
+    Design d = drawn(sub, kinds, -2.4f, 0.0f, rows, note);
     for (Region& r : d.regions) r.angle = angle;
     d.balance = angle < 0 ? 1 : -1;
-    d.note = note;
     return d;
 }
 

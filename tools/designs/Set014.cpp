@@ -26,10 +26,9 @@ Design vee(uint32_t sub, const char* kinds, int lattice, int over, int drop = 0,
 }  // namespace
 
 std::vector<Design> set014() {
-    Design buried = vee(2, "8x1 16x3", 24, 0);
-    buried.pattern = "1311 33333 31313 33333 33111";
-    buried.note = "normal cartons in the valley, set through the aliens and over them: take the aliens out "
-                  "without throwing a normal carton over the arms";
+    const Design buried = patterned(vee(2, "8x1 16x3", 24, 0), "1311 33333 31313 33333 33111",
+                                    "normal cartons in the valley, set through the aliens and over them: take "
+                                    "the aliens out without throwing a normal carton over the arms");
     return {vee(0, "5x1 16x3 4x8", 25, 0), vee(1, "7x1 9x3", 16, 0, 0, -0.5f), buried,
             vee(3, "7x1 19x3 2x4 4x5", 25, 13, 0, -0.4f), vee(4, "14x1 18x3 3x4 5x5", 25, 4, 19, -0.6f)};
 }

@@ -16,10 +16,9 @@ Design wing(uint32_t sub, const char* kinds, int under, int on, float tune = 0) 
 }  // namespace
 
 std::vector<Design> set015() {
-    Design tipping = wing(0, "1x1 6x3", 1, 6);
-    tipping.pattern = "333333 1";
-    tipping.note = "a row of aliens balanced on the wing's bar: take one off an end and the bar tips the "
-                   "rest off";
+    const Design tipping = patterned(wing(0, "1x1 6x3", 1, 6), "333333 1",
+                                     "a row of aliens balanced on the wing's bar: take one off an end and the "
+                                     "bar tips the rest off");
     Design crowded = wing(4, "11x1 17x3", 16, 12);
     crowded.parts[1].style = S::Block;
     crowded.pattern = "333333333333 3113 3113 3111 1111";
