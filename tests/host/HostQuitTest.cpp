@@ -38,9 +38,14 @@ TEST(HostQuit, TheTitlesQuitQuestionEndsTheRunAndTheRunsEndSaves) {
     std::FILE* out = std::fopen(output.file("out").c_str(), "w+");
     ASSERT_NE(out, nullptr);
     desktop::DesktopBridge bridge(out, desktop::DesktopBridge::Clipboard());
+    struct Uninstall {
+        ~Uninstall() { CxPlatformAccess::m_thisGlobal.m_bridge = nullptr; }
+    } uninstall;  // the bridge goes with the test
+    const char* content = std::getenv("ZELLRUN_CONTENT_DIR");
+    ASSERT_NE(content, nullptr);
     desktop::HostOptions options;
     options.dataDir = data.path();
-    options.contentDir = std::getenv("ZELLRUN_CONTENT_DIR");
+    options.contentDir = content;
     options.lang = "en";
     {
         engine::HeadlessHost host(engine::Size(kFrameWidth, kFrameHeight));
@@ -74,7 +79,6 @@ TEST(HostQuit, TheTitlesQuitQuestionEndsTheRunAndTheRunsEndSaves) {
         CxGameEntity::m_thisGlobal.m_bootCount = 41;
         host.enterBackground();
     }
-    CxPlatformAccess::m_thisGlobal.m_bridge = nullptr;
     CxGameEntity saved;
     ASSERT_TRUE(saved.loadFile(data.file(CxGameEntity::getSaveFileName(0))));
     EXPECT_EQ(saved.m_bootCount, 41u) << "saved at the end";
