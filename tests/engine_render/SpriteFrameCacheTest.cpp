@@ -89,7 +89,8 @@ TEST_F(AtlasCache, DroppingOlderGenerationsKeepsUsedFramesAndWhatTheNewGeneratio
                                         {"shown.png", "{{8,0},{8,8}}", false, "{8,8}"},
                                         {"shared.png", "{{16,0},{8,8}}", false, "{8,8}"}},
                                        "old.plist", "old.png");
-    const std::string shared = writeAtlas({{"shared.png", "{{16,0},{8,8}}", false, "{8,8}"}}, "shared.plist", "old.png");
+    const std::string shared =
+        writeAtlas({{"shared.png", "{{16,0},{8,8}}", false, "{8,8}"}}, "shared.plist", "old.png");
     const std::string fresh = writeAtlas({{"new.png", "{{0,0},{8,8}}", false, "{8,8}"}}, "new.plist", "new.png");
     const unsigned first = cache()->openGeneration();
     ASSERT_TRUE(cache()->addAtlas(old));

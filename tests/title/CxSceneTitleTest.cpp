@@ -420,7 +420,9 @@ TEST_F(CxSceneTitleTest, TheTitlesUnshownPicturesStayWhileItFadesOutToAStageAndG
     constexpr const char* kUnshown = "tu_img_finish.png";
     std::vector<std::string> problems;
     engine::setDiagnosticHandler([&problems](const std::string& m) { problems.push_back(m); });
-    const auto cached = [] { return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(kUnshown) != nullptr; };
+    const auto cached = [] {
+        return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(kUnshown) != nullptr;
+    };
     clearStage0();
     model().m_stagePlays[1].unlock = 1;
     model().m_selectedStage = 1;
