@@ -1,7 +1,9 @@
 // The magnifier on the GL backend: in each of its four corners the lens shows the play field's render
 // texture upright and unmirrored. The field holds a lopsided picture, four differently coloured
 // quarters around the sampled square's centre, so a flip or a half turn puts a wrong colour into a
-// quarter of the lens. Each corner's frame goes to screens/ in the build tree for a look.
+// quarter of the lens. Each corner's frame, in a tall and a wide window too, goes to screens/ in the
+// build tree for a look.
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -25,10 +27,9 @@ const Rgba kLowerLeft{40, 70, 220, 255};
 const Rgba kLowerRight{240, 210, 40, 255};
 const Rgba kRest{90, 90, 90, 255};
 
-// The play field as the game scene makes it: the game layer's size in a 640 × 1024 design.
-constexpr int kFieldWidth = 640;
-constexpr int kFieldHeight = 924;
 constexpr int kLoupeZOrder = 3;
+// The band below the play field, as the game fits the screen.
+constexpr float kBottomBand = 100;
 // A quarter of the lens as drawn (288 units across), and a probe at its middle.
 constexpr float kLensQuarter = CxSpriteLoupe::kWindowSize * CxSpriteLoupe::kLensScale / 2;
 constexpr float kProbeInset = kLensQuarter / 2;
@@ -55,21 +56,27 @@ private:
 
 class GlLoupe : public rendergl::GlTest {
 protected:
-    void SetUp() override {
-        startHost(engine::Size(640, 1024), engine::Size(640, 1024));
+    void SetUp() override {}
+    // A host of `frame` pixels with the screen fitted as the game fits it (the 640 × 1024 design grown
+    // to the frame's aspect), and the play field's render texture over the window less the bottom band.
+    void startAt(const engine::Size& frame) {
+        startHost(frame, engine::Size(640, 1024));
         if (IsSkipped()) return;
         const char* dir = std::getenv("ZELLRUN_CONTENT_DIR");
         ASSERT_NE(dir, nullptr);
         engine::FileUtils::getInstance()->setSearchPaths({std::string(dir) + "/"});
         engine::SpriteFrameCache::getInstance()->removeAllSpriteFrames();
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addAtlas("game_ui_01.plist"));
-        ccx::CCxUtilScreen::m_thisGlobal.init(true, 640, 1024, 0, 100);
-        field = engine::RenderTexture::create(kFieldWidth, kFieldHeight);
+        ccx::CCxUtilScreen::m_thisGlobal.init(true, 640, 1024, 0, kBottomBand);
+        const ccx::CCxUtilScreen& screen = ccx::CCxUtilScreen::m_thisGlobal;
+        fieldSize = engine::Size(std::floor(screen.m_winWidth), std::floor(screen.m_winHeight - kBottomBand));
+        field = engine::RenderTexture::create(static_cast<int>(fieldSize.width), static_cast<int>(fieldSize.height));
         ASSERT_NE(field, nullptr);
         painter = PaintInto::create(field);
         scene()->addChild(painter);
-        field->setPosition(kFieldWidth / 2.0f, kFieldHeight / 2.0f);
+        field->setPosition(fieldSize.width / 2, fieldSize.height / 2);
         scene()->addChild(field, 1);
+        pixelsPerUnit = frame.width / screen.m_winWidth;
     }
     void TearDown() override {
         engine::SpriteFrameCache::getInstance()->removeAllSpriteFrames();
@@ -88,7 +95,7 @@ protected:
     void paintField(const Vec2& centre) {
         painter->removeAllChildren();
         const float half = CxSpriteLoupe::kWindowSize / 2;
-        paint(kRest, 0, 0, kFieldWidth, kFieldHeight);
+        paint(kRest, 0, 0, fieldSize.width, fieldSize.height);
         paint(kUpperLeft, centre.x - half, centre.y, half, half);
         paint(kUpperRight, centre.x, centre.y, half, half);
         paint(kLowerLeft, centre.x - half, centre.y - half, half, half);
@@ -102,49 +109,67 @@ protected:
     }
 
     engine::RenderTexture* field = nullptr;
+    engine::Size fieldSize;
     PaintInto* painter = nullptr;
+    float pixelsPerUnit = 1;
 };
 
 }  // namespace
 
-TEST_F(GlLoupe, EveryCornerShowsTheFieldUprightAndUnmirrored) {
-    struct Case {
-        Vec2 finger;  // chosen so that a fresh loupe picks the corner
-        int corner;
-    };
-    const Case cases[] = {{Vec2(500, 800), 1}, {Vec2(200, 800), 2}, {Vec2(400, 300), 3}, {Vec2(250, 300), 4}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE("corner " + std::to_string(c.corner));
-        CxSpriteLoupe* loupe = CxSpriteLoupe::create(field->getTexture());
-        ASSERT_NE(loupe, nullptr);
-        scene()->addChild(loupe, kLoupeZOrder);
-        loupe->setFocusPoint(c.finger.x, c.finger.y);
-        ASSERT_EQ(loupe->m_corner, c.corner);
-        const Rect window = loupe->getBaseSprite()->getTextureRect();
-        paintField(Vec2(window.origin.x + window.size.width / 2, window.origin.y + window.size.height / 2));
-        host().step();
-        shoot("loupe-corner-" + std::to_string(c.corner));
-
-        const engine::Size size = loupe->getContentSize();
-        const Vec2 lowerLeft = loupe->convertToWorldSpace(Vec2(0, 0));
-        const Vec2 upperRight = loupe->convertToWorldSpace(Vec2(size.width, size.height));
-        const Rect lens(lowerLeft, engine::Size(upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y));
+TEST_F(GlLoupe, EveryCornerShowsTheFieldUprightAndUnmirroredInTallAndWideWindows) {
+    const struct {
+        engine::Size frame;
+        const char* name;
+    } windows[] = {{engine::Size(640, 1024), "640x1024"},
+                   {engine::Size(1080, 2400), "1080x2400"},
+                   {engine::Size(1536, 2048), "1536x2048"}};
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.name);
+        startAt(window.frame);
+        if (IsSkipped()) return;
+        const ccx::CCxUtilScreen& screen = ccx::CCxUtilScreen::m_thisGlobal;
+        // Fingers that make a fresh loupe pick each corner: near the top on the right and on the left
+        // for the bottom corners, low on the right and on the left for the top ones.
+        const float high = screen.m_activeTop - 150;
+        const float low = screen.m_activeCY - 100;
+        const float left = screen.m_activeCX - 120;
+        const float right = screen.m_activeCX + 120;
         const struct {
-            Vec2 at;
-            Rgba expected;
-            const char* quarter;
-        } probes[] = {
-            {Vec2(lens.getMinX() + kProbeInset, lens.getMaxY() - kProbeInset), kUpperLeft, "upper left"},
-            {Vec2(lens.getMaxX() - kProbeInset, lens.getMaxY() - kProbeInset), kUpperRight, "upper right"},
-            {Vec2(lens.getMinX() + kProbeInset, lens.getMinY() + kProbeInset), kLowerLeft, "lower left"},
-            {Vec2(lens.getMaxX() - kProbeInset, lens.getMinY() + kProbeInset), kLowerRight, "lower right"},
-        };
-        for (const auto& p : probes) {
-            const Rgba seen = pixel(static_cast<int>(p.at.x), static_cast<int>(p.at.y));
-            EXPECT_TRUE(rendergl::nearRgb(seen, p.expected))
-                << p.quarter << " of the lens at " << p.at.x << ", " << p.at.y << ": " << seen << ", expected "
-                << p.expected;
+            Vec2 finger;
+            int corner;
+        } cases[] = {{Vec2(right, high), 1}, {Vec2(left, high), 2}, {Vec2(right, low), 3}, {Vec2(left, low), 4}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE("corner " + std::to_string(c.corner));
+            CxSpriteLoupe* loupe = CxSpriteLoupe::create(field->getTexture());
+            ASSERT_NE(loupe, nullptr);
+            scene()->addChild(loupe, kLoupeZOrder);
+            loupe->setFocusPoint(c.finger.x, c.finger.y);
+            ASSERT_EQ(loupe->m_corner, c.corner);
+            const Rect square = loupe->getBaseSprite()->getTextureRect();
+            paintField(Vec2(square.origin.x + square.size.width / 2, square.origin.y + square.size.height / 2));
+            host().step();
+            shoot("loupe-" + std::string(window.name) + "-corner-" + std::to_string(c.corner));
+
+            const engine::Size size = loupe->getContentSize();
+            const Vec2 lowerLeft = loupe->convertToWorldSpace(Vec2(0, 0));
+            const Vec2 upperRight = loupe->convertToWorldSpace(Vec2(size.width, size.height));
+            const struct {
+                Vec2 at;
+                Rgba expected;
+                const char* quarter;
+            } probes[] = {
+                {Vec2(lowerLeft.x + kProbeInset, upperRight.y - kProbeInset), kUpperLeft, "upper left"},
+                {Vec2(upperRight.x - kProbeInset, upperRight.y - kProbeInset), kUpperRight, "upper right"},
+                {Vec2(lowerLeft.x + kProbeInset, lowerLeft.y + kProbeInset), kLowerLeft, "lower left"},
+                {Vec2(upperRight.x - kProbeInset, lowerLeft.y + kProbeInset), kLowerRight, "lower right"},
+            };
+            for (const auto& p : probes) {
+                const Rgba seen = pixel(static_cast<int>(p.at.x * pixelsPerUnit), static_cast<int>(p.at.y * pixelsPerUnit));
+                EXPECT_TRUE(rendergl::nearRgb(seen, p.expected))
+                    << p.quarter << " of the lens at " << p.at.x << ", " << p.at.y << ": " << seen << ", expected "
+                    << p.expected;
+            }
+            loupe->removeFromParent();
         }
-        loupe->removeFromParent();
     }
 }
