@@ -7,8 +7,8 @@
 #include "platform/CxPlatformBridge.h"
 
 // Called once by the platform glue before the application runs. A phone passes its JNI environment,
-// and the game reaches the Java side through the JNI bridge; the desktop passes none and runs
-// without platform services (no bridge: every request is skipped). Then the application delegate is
+// and the game reaches the Java side through the JNI bridge; the desktop passes none, so no bridge is
+// set here (its host installs a bridge of its own afterwards). Then the application delegate is
 // made, which registers itself with the engine, unless one is registered already.
 void zellrunEntryHook(void* jniEnv) {
     CxPlatformAccess::m_thisGlobal.m_bridge = jniEnv ? &CxPlatformBridge::m_thisGlobal : nullptr;

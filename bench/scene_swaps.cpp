@@ -124,8 +124,8 @@ std::string runSwaps(benchmark::State& state) {
         if (!asked || !runUntilReplaced(host, running)) {
             error = "replacement " + std::to_string(swap) + " did not happen";
         } else if (checkpoint < std::size(kCheckpoints) && swap == kCheckpoints[checkpoint]) {
-            // The pictures of the stage just left stay cached until the next scene is made, which
-            // drops what no node uses; drop them here so that every figure is the title's alone.
+            // The title dropped the pictures of the stage just left when its fade ended; what it
+            // loaded and does not show goes too, so that every figure is what the title shows.
             engine::SpriteFrameCache::getInstance()->removeUnusedFrames();
             director->getTextureCache()->removeUnusedTextures();
             state.counters["heap_after_" + std::to_string(swap)] = double(heapInUse());

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/CxPlatformAccess.h"
 #include "engine/Application.h"
 #include "engine/FileUtils.h"
 #include "engine/HeadlessHost.h"
@@ -39,7 +40,7 @@ std::string defaultScreenshotPath() {
     return executableDir() + "/zellrun-screenshot.png";
 }
 
-bool startGame(const HostOptions& options, engine::HeadlessHost& host) {
+bool startGame(const HostOptions& options, engine::HeadlessHost& host, CxPlatformBridgeAbstruct* bridge) {
     const std::string content = options.contentDir.empty() ? defaultContentDir() : options.contentDir;
     std::error_code error;
     if (!std::filesystem::is_regular_file(std::filesystem::path(content) / kSplashAtlas, error)) {
@@ -61,6 +62,7 @@ bool startGame(const HostOptions& options, engine::HeadlessHost& host) {
     else engine::Application::clearLanguageOverride();  // the device's (locale) language
 
     zellrunEntryHook(nullptr);
+    CxPlatformAccess::m_thisGlobal.m_bridge = bridge;
     if (!host.launch()) {
         std::fprintf(stderr, "zellrun: the game did not launch\n");
         return false;

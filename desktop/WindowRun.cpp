@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "desktop/DesktopBridge.h"
 #include "desktop/HostSetup.h"
 #include "desktop/SdlAudio.h"
 #include "desktop/SdlWindow.h"
@@ -28,8 +29,10 @@ constexpr int kDefaultScreenshotFrames = 60;
 // The engine side of a window is a HeadlessHost, as in every other run: fixed-dt frames, input in
 // window pixels, the background and foreground notices, the frame capture and the context loss hook.
 // Everything that lives as long as the window: declared in the order of construction, so the host goes
-// first (deleting the backend while the context is alive), then the audio, then the window.
+// first (deleting the backend while the context is alive), then the audio, then the window, and the
+// platform bridge, which the game reaches until its end, last.
 struct WindowSession {
+    DesktopBridge bridge{stdout, [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }};
     SdlWindow window;
     std::unique_ptr<SdlAudio> audio;
     std::unique_ptr<engine::HeadlessHost> host;
@@ -148,13 +151,13 @@ int runWindow(const HostOptions& options) {
         s.audio.reset();
     }
 
-    if (!startGame(options, *s.host)) return 1;
+    if (!startGame(options, *s.host, &s.bridge)) return 1;
 
     const int frames = options.frames > 0 ? options.frames
                        : options.screenshot.empty() ? 0
                                                     : kDefaultScreenshotFrames;
     int pendingStage = options.stage;
-    for (int frame = 1; !s.quit && (frames == 0 || frame <= frames); ++frame) {
+    for (int frame = 1; !s.quit && !s.bridge.isFinishRequested() && (frames == 0 || frame <= frames); ++frame) {
         const Uint32 start = SDL_GetTicks();
         SDL_Event e;
         while (SDL_PollEvent(&e)) s.handle(e);
@@ -175,7 +178,8 @@ int runWindow(const HostOptions& options) {
         const Uint32 spent = SDL_GetTicks() - start;
         if (spent < kFrameMs) SDL_Delay(kFrameMs - spent);
     }
-    // Closing the window leaves the game as a phone does: through the background notice, which saves.
+    // Closing the window, or the game's own quit, leaves the game as a phone does: through the
+    // background notice, which saves.
     s.host->enterBackground();
     return 0;
 }

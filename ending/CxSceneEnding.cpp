@@ -6,9 +6,6 @@
 #include "ccx/CCxAudioManager.h"
 #include "ccx/CCxStringResource.h"
 #include "ending/CxLayerEnding.h"
-#include "engine/Director.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
 #include "progress/CxGameEntity.h"
 #include "title/CxSceneTitle.h"
 
@@ -29,10 +26,7 @@ CxSceneEnding* CxSceneEnding::create() {
 }
 
 bool CxSceneEnding::init() {
-    engine::SpriteFrameCache::getInstance()->removeUnusedFrames();
-    if (engine::TextureCache* textures = engine::Director::getInstance()->getTextureCache()) {
-        textures->removeUnusedTextures();
-    }
+    startOwnPictures();
     return CxScene::init();
 }
 

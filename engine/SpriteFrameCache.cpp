@@ -94,7 +94,10 @@ bool SpriteFrameCache::addAtlas(const std::string& plist, const std::string& tex
     if (!texture) return failAtlas(std::string());
 
     for (const auto& entry : framesIt->second.asValueMap()) {
-        if (m_frames.count(entry.first)) continue;
+        if (auto cached = m_frames.find(entry.first); cached != m_frames.end()) {
+            cached->second.generation = m_generation;
+            continue;
+        }
         const ValueMap& fields = entry.second.asValueMap();
         const auto text = [&](const char* key) {
             auto it = fields.find(key);
@@ -126,21 +129,29 @@ bool SpriteFrameCache::addAtlas(const std::string& plist, const std::string& tex
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     if (!frame || m_frames.count(name)) return;
     frame->retain();
-    m_frames[name] = frame;
+    m_frames[name] = Entry{frame, m_generation};
     m_reportedMissing.erase(name);
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
     auto it = m_frames.find(name);
-    if (it != m_frames.end()) return it->second;
+    if (it != m_frames.end()) return it->second.frame;
     if (!m_atlasFailed && m_reportedMissing.insert(name).second) reportProblem("sprite frame '" + name + "' not found");
     return nullptr;
 }
 
 void SpriteFrameCache::removeUnusedFrames() {
+    removeUnusedFramesBefore(m_generation + 1);
+}
+
+unsigned SpriteFrameCache::openGeneration() {
+    return ++m_generation;
+}
+
+void SpriteFrameCache::removeUnusedFramesBefore(unsigned generation) {
     for (auto it = m_frames.begin(); it != m_frames.end();) {
-        if (it->second->getReferenceCount() == 1) {
-            it->second->release();
+        if (it->second.frame->getReferenceCount() == 1 && it->second.generation < generation) {
+            it->second.frame->release();
             it = m_frames.erase(it);
         } else {
             ++it;
@@ -149,7 +160,7 @@ void SpriteFrameCache::removeUnusedFrames() {
 }
 
 void SpriteFrameCache::removeAllSpriteFrames() {
-    for (auto& entry : m_frames) entry.second->release();
+    for (auto& entry : m_frames) entry.second.frame->release();
     m_frames.clear();
     m_reportedMissing.clear();
     m_atlasFailed = false;

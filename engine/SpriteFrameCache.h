@@ -34,6 +34,15 @@ public:
 
     // Drops frames that only the cache holds (sprites and animations retain theirs).
     void removeUnusedFrames();
+
+    // Scene changes. A new scene opens a generation before it loads its atlases: every frame that an
+    // atlas brings from then on, new or already cached, belongs to that generation. When the old scene
+    // has gone, removeUnusedFramesBefore(generation) drops the frames that only the cache holds and
+    // that belong to an older generation, so the old scene keeps every frame it may still ask for
+    // while it fades out, and the new one keeps the frames it loaded but does not show yet.
+    unsigned openGeneration();
+    void removeUnusedFramesBefore(unsigned generation);
+
     // Drops every frame and forgets which names and atlases were missing.
     void removeAllSpriteFrames();
     size_t getSpriteFrameCount() const { return m_frames.size(); }
@@ -43,7 +52,12 @@ private:
     // Notes that an atlas failed and reports `message` (none when empty); gives false.
     bool failAtlas(const std::string& message);
 
-    std::unordered_map<std::string, SpriteFrame*> m_frames;  // retained
+    struct Entry {
+        SpriteFrame* frame;   // retained
+        unsigned generation;  // the last generation whose atlases brought it
+    };
+    std::unordered_map<std::string, Entry> m_frames;
+    unsigned m_generation = 0;
     std::unordered_set<std::string> m_reportedMissing;
     bool m_atlasFailed = false;
 };

@@ -14,7 +14,6 @@
 #include "engine/RenderTexture.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
 #include "play/CxLayerHowto.h"
 #include "play/CxLayerVantoBack.h"
 #include "play/CxLayerVantoFailed.h"
@@ -64,12 +63,9 @@ CxSceneVantoGame* CxSceneVantoGame::create() {
 
 bool CxSceneVantoGame::init() {
     if (CxPlatformBridgeAbstruct* platform = bridge()) platform->requestShowBannerAd();
-    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    frames->removeUnusedFrames();
-    if (engine::TextureCache* textures = engine::Director::getInstance()->getTextureCache()) {
-        textures->removeUnusedTextures();
-    }
+    startOwnPictures();
     if (!CxScene::init()) return false;
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     frames->addAtlas("common.plist", "common.png");
     frames->addAtlas("game_ui_01.plist", "game_ui_01.png");
     frames->addAtlas("game_ui_02.plist", "game_ui_02.png");

@@ -44,8 +44,8 @@ public:
     void update(float dt) override;
     // Draws the background and the play field into the render texture first, when there is one.
     void visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) override;
-    // Nothing: the children are not told either.
-    void onEnterTransitionDidFinish() override {}
+    // Drops the earlier scenes' pictures; the children are not told.
+    void onEnterTransitionDidFinish() override { dropEarlierPictures(); }
 
     // (Re)makes the render texture of the play field; the magnifier goes with the old one.
     void createRenderTexture();

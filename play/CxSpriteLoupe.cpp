@@ -62,8 +62,13 @@ void CxSpriteLoupe::setFocusPoint(float x, float y) {
     setAnchorPoint(corner.anchor);
     mask->setFlippedX(corner.lensFlipX);
     mask->setFlippedY(corner.lensFlipY);
-    base->setFlippedX(corner.baseFlipX);
-    base->setFlippedY(corner.baseFlipY);
+    // The table's base flips are those of a lens whose own flips turn everything it shows, the
+    // sampled field included. Here the lens flips mirror the mask picture only, so they are applied
+    // to the sampled square as well. In every corner the square then ends up flipped vertically and
+    // nothing else, which is what the render texture's upside-down picture needs: the field shows
+    // upright and unmirrored wherever the lens sits.
+    base->setFlippedX(corner.baseFlipX != corner.lensFlipX);
+    base->setFlippedY(corner.baseFlipY != corner.lensFlipY);
 
     const engine::Texture2D* texture = base->getTexture();
     const float half = kWindowSize / 2;

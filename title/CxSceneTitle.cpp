@@ -10,10 +10,8 @@
 #include "engine/ActionsComposite.h"
 #include "engine/ActionsInstant.h"
 #include "engine/ActionsInterval.h"
-#include "engine/Director.h"
 #include "engine/OrbitCamera.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
 #include "play/CxLayerHowto.h"
 #include "play/CxSceneVantoGame.h"
 #include "progress/CxGameEntity.h"
@@ -88,11 +86,8 @@ bool CxSceneTitle::init() {
         platform->requestShowBannerAd();
         platform->requestSendRecordToScoreBoard();
     }
+    startOwnPictures();
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    frames->removeUnusedFrames();
-    if (engine::TextureCache* textures = engine::Director::getInstance()->getTextureCache()) {
-        textures->removeUnusedTextures();
-    }
     frames->addAtlas("common.plist", "common.png");
     frames->addAtlas("title_scene.plist", "title_scene.png");
     frames->addAtlas(CxHelper::getLocalizedFileName("title_scene_txt.plist"),

@@ -1,8 +1,9 @@
 #pragma once
 #include "engine/Math.h"
 
-// How the magnifier sits in each corner. The lens flips mirror the mask picture; the base flips
-// orient the sampled square (the render texture holds the field upside down); the shift moves the
+// How the magnifier sits in each corner. The lens flips mirror the lens; the base flips orient the
+// sampled square inside a lens so mirrored (the render texture holds the field upside down), and the
+// loupe combines the two for the square (see CxSpriteLoupe::setFocusPoint); the shift moves the
 // sampled square toward the middle of the screen.
 struct LoupeCorner {
     bool right;   // at the right edge of the screen, else the left

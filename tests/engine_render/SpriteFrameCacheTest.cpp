@@ -84,6 +84,40 @@ TEST_F(AtlasCache, RemovingUnusedFramesKeepsUsedOnesAndReAddingRestoresTheRest) 
     inUse->release();
 }
 
+TEST_F(AtlasCache, DroppingOlderGenerationsKeepsUsedFramesAndWhatTheNewGenerationsAtlasesBrought) {
+    const std::string old = writeAtlas({{"old.png", "{{0,0},{8,8}}", false, "{8,8}"},
+                                        {"shown.png", "{{8,0},{8,8}}", false, "{8,8}"},
+                                        {"shared.png", "{{16,0},{8,8}}", false, "{8,8}"}},
+                                       "old.plist", "old.png");
+    const std::string shared =
+        writeAtlas({{"shared.png", "{{16,0},{8,8}}", false, "{8,8}"}}, "shared.plist", "old.png");
+    const std::string fresh = writeAtlas({{"new.png", "{{0,0},{8,8}}", false, "{8,8}"}}, "new.plist", "new.png");
+    const unsigned first = cache()->openGeneration();
+    ASSERT_TRUE(cache()->addAtlas(old));
+    Sprite* shown = Sprite::createWithSpriteFrameName("shown.png");
+    shown->retain();
+
+    const unsigned second = cache()->openGeneration();
+    EXPECT_GT(second, first);
+    ASSERT_TRUE(cache()->addAtlas(fresh));
+    ASSERT_TRUE(cache()->addAtlas(shared));
+    AutoreleasePool::getInstance()->drain();  // as at the end of a frame
+    EXPECT_EQ(cache()->getSpriteFrameCount(), 4u) << "nothing goes while the generations overlap";
+
+    cache()->removeUnusedFramesBefore(first);
+    EXPECT_EQ(cache()->getSpriteFrameCount(), 4u) << "no frame is older than the first generation";
+    cache()->removeUnusedFramesBefore(second);
+    EXPECT_EQ(cache()->getSpriteFrameByName("old.png"), nullptr) << "unused and only of the old generation";
+    EXPECT_NE(cache()->getSpriteFrameByName("shown.png"), nullptr) << "in use";
+    EXPECT_NE(cache()->getSpriteFrameByName("shared.png"), nullptr) << "brought again by the new generation";
+    EXPECT_NE(cache()->getSpriteFrameByName("new.png"), nullptr) << "the new generation's own";
+    EXPECT_EQ(cache()->getSpriteFrameCount(), 3u);
+
+    shown->release();
+    cache()->removeUnusedFrames();
+    EXPECT_EQ(cache()->getSpriteFrameCount(), 0u) << "dropping every unused frame ignores the generations";
+}
+
 TEST_F(AtlasCache, UnusedTexturesGoAfterTheirFramesAndUsedOnesStay) {
     const std::string first = writeAtlas({{"one.png", "{{0,0},{8,8}}", false, "{8,8}"}}, "first.plist", "first.png");
     const std::string second =

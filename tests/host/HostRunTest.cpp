@@ -1,5 +1,6 @@
-// The host as a separate process: it starts the game through the application delegate, goes on into
-// a stage with --stage N, and ends every run with the background notice that saves the progress.
+// The host as a separate process: it starts the game through the application delegate with the
+// desktop's platform bridge, goes on into a stage with --stage N, and ends every run with the
+// background notice that saves the progress.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +30,20 @@ TEST(HostRun, TheSplashLoadsTheSaveAndTheEndOfTheRunSavesIt) {
     CxGameEntity saved;
     ASSERT_TRUE(saved.loadFile(data.file(CxGameEntity::getSaveFileName(0))));
     EXPECT_EQ(saved.m_bootCount, 2u);
+}
+
+TEST(HostRun, ThePlatformRequestsOfTheTitleAndTheStageShowAsLines) {
+    testsupport::TempDir data;
+    std::string out;
+    ASSERT_EQ(runHost("--no-render --stage 4 --frames 60 --data-dir " + data.path(), &out), 0) << out;
+    EXPECT_NE(out.find("[zellrun] leaderboard: send the records\n"), std::string::npos)
+        << "the title sends the records: " << out;
+    const auto count = [&out](const std::string& line) {
+        size_t n = 0;
+        for (size_t at = out.find(line); at != std::string::npos; at = out.find(line, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("[zellrun] advertisement: banner\n"), 2u) << "the title's and the stage's: " << out;
 }
 
 TEST(HostRun, StageNOpensThatStageInATourAfterTheSplash) {

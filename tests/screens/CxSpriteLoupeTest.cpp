@@ -88,18 +88,18 @@ TEST_F(CxSpriteLoupeTest, EachCornerPlacesTheLensAndSamplesTheSquareAroundTheFin
         int corner;
         Vec2 position;
         Vec2 anchor;
-        bool lensX, lensY, baseX, baseY;
+        bool lensX, lensY;
         Rect window;
     };
     const float bottom = screen().m_screenBottom + 100;
     const float right = screen().m_screenRight;
     const float screenTop = screen().m_screenTop;
     const Case cases[] = {
-        {Vec2(500, 800), 1, Vec2(0, bottom), Vec2(0, 0), false, false, false, true, Rect(280, 564, 360, 360)},
-        {Vec2(200, 800), 2, Vec2(right, bottom), Vec2(1, 0), true, false, true, true, Rect(0, 564, 360, 360)},
-        {Vec2(400, 300), 3, Vec2(0, screenTop), Vec2(0, 1), false, true, false, false, Rect(250, 90, 360, 360)},
-        {Vec2(250, 300), 4, Vec2(right, screenTop), Vec2(1, 1), true, true, true, false, Rect(40, 90, 360, 360)},
-        {Vec2(0, 100), 4, Vec2(right, screenTop), Vec2(1, 1), true, true, true, false, Rect(0, 0, 360, 360)},
+        {Vec2(500, 800), 1, Vec2(0, bottom), Vec2(0, 0), false, false, Rect(280, 564, 360, 360)},
+        {Vec2(200, 800), 2, Vec2(right, bottom), Vec2(1, 0), true, false, Rect(0, 564, 360, 360)},
+        {Vec2(400, 300), 3, Vec2(0, screenTop), Vec2(0, 1), false, true, Rect(250, 90, 360, 360)},
+        {Vec2(250, 300), 4, Vec2(right, screenTop), Vec2(1, 1), true, true, Rect(40, 90, 360, 360)},
+        {Vec2(0, 100), 4, Vec2(right, screenTop), Vec2(1, 1), true, true, Rect(0, 0, 360, 360)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.corner);
@@ -110,9 +110,39 @@ TEST_F(CxSpriteLoupeTest, EachCornerPlacesTheLensAndSamplesTheSquareAroundTheFin
         EXPECT_EQ(loupe->getAnchorPoint(), c.anchor);
         EXPECT_EQ(loupe->getMaskSprite()->isFlippedX(), c.lensX);
         EXPECT_EQ(loupe->getMaskSprite()->isFlippedY(), c.lensY);
-        EXPECT_EQ(loupe->getBaseSprite()->isFlippedX(), c.baseX);
-        EXPECT_EQ(loupe->getBaseSprite()->isFlippedY(), c.baseY);
         EXPECT_EQ(loupe->getBaseSprite()->getTextureRect(), c.window);
+        loupe->removeFromParent();
+    }
+}
+
+// The render texture holds the field with its bottom row first, so the lens's top edge has to sample
+// the window's top (the larger v) and its left edge the window's left, in whichever corner it sits.
+TEST_F(CxSpriteLoupeTest, InEveryCornerTheLensSamplesTheFieldUprightAndUnmirrored) {
+    const Vec2 fingers[] = {Vec2(500, 800), Vec2(200, 800), Vec2(400, 300), Vec2(250, 300)};
+    const float w = static_cast<float>(field->getTexture()->getPixelsWide());
+    const float h = static_cast<float>(field->getTexture()->getPixelsHigh());
+    for (int i = 0; i < 4; ++i) {
+        CxSpriteLoupe* loupe = build();
+        loupe->setFocusPoint(fingers[i].x, fingers[i].y);
+        ASSERT_EQ(loupe->m_corner, i + 1);
+        SCOPED_TRACE(loupe->m_corner);
+        const engine::Sprite* base = loupe->getBaseSprite();
+        EXPECT_FALSE(base->isFlippedX());
+        EXPECT_TRUE(base->isFlippedY());
+        const Rect window = base->getTextureRect();
+        const engine::V3F_C4B_T2F_Quad& quad = base->getQuad();
+        const float left = window.origin.x / w;
+        const float right = (window.origin.x + window.size.width) / w;
+        const float low = window.origin.y / h;
+        const float high = (window.origin.y + window.size.height) / h;
+        EXPECT_FLOAT_EQ(quad.tl.texCoords.u, left);
+        EXPECT_FLOAT_EQ(quad.tl.texCoords.v, high);
+        EXPECT_FLOAT_EQ(quad.tr.texCoords.u, right);
+        EXPECT_FLOAT_EQ(quad.tr.texCoords.v, high);
+        EXPECT_FLOAT_EQ(quad.bl.texCoords.u, left);
+        EXPECT_FLOAT_EQ(quad.bl.texCoords.v, low);
+        EXPECT_FLOAT_EQ(quad.br.texCoords.u, right);
+        EXPECT_FLOAT_EQ(quad.br.texCoords.v, low);
         loupe->removeFromParent();
     }
 }

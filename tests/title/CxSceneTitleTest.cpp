@@ -1,9 +1,14 @@
 #include "title/CxSceneTitle.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "engine/Diagnostics.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Transition.h"
 #include "play/CxLayerHowto.h"
 #include "play/CxLayerVantoPause.h"
 #include "play/CxSceneVantoGame.h"
@@ -407,6 +412,36 @@ TEST_F(CxSceneTitleTest, ContinueStartsTheLastStageInTourPlay) {
     ui.step(40);
     CxSceneVantoGame* game = runningGame();
     ASSERT_NE(game, nullptr);
+}
+
+// The title's question pictures are not shown on the world select and the play scene does not
+// load them: they stay while the title fades out, and go once the stage has taken over.
+TEST_F(CxSceneTitleTest, TheTitlesUnshownPicturesStayWhileItFadesOutToAStageAndGoAfterwards) {
+    constexpr const char* kUnshown = "tu_img_finish.png";
+    std::vector<std::string> problems;
+    engine::setDiagnosticHandler([&problems](const std::string& m) { problems.push_back(m); });
+    const auto cached = [] {
+        return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(kUnshown) != nullptr;
+    };
+    clearStage0();
+    model().m_stagePlays[1].unlock = 1;
+    model().m_selectedStage = 1;
+    CxSceneTitle* scene = title();
+    ASSERT_NE(scene, nullptr);
+    pressAndTurn(scene, CxLayerTitleMenu::kTagStart);
+    press(scene, CxLayerTitleWorld::kTagContinue);
+    engine::Director* director = engine::Director::getInstance();
+    for (int frame = 0; frame < 60 && !dynamic_cast<engine::TransitionScene*>(director->getRunningScene()); ++frame) {
+        ui.step();
+    }
+    ASSERT_NE(dynamic_cast<engine::TransitionScene*>(director->getRunningScene()), nullptr) << "the fade runs";
+    EXPECT_TRUE(cached()) << "while the title fades out";
+    ui.step(40);
+    ASSERT_NE(runningGame(), nullptr);
+    EXPECT_FALSE(cached()) << "once the stage has taken over";
+    EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("gu_loupe_mask.png"), nullptr)
+        << "the play scene keeps the pictures it loaded and does not show yet";
+    engine::setDiagnosticHandler(nullptr);
 }
 
 TEST_F(CxSceneTitleTest, ContinueWithoutALastStageStartsNothing) {
