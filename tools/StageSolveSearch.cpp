@@ -302,8 +302,8 @@ private:
         std::stable_sort(glance.begin(), glance.end(), better);
         std::vector<Tried> tried;
         for (size_t i = 0; i < glance.size() && !finished(); ++i) {
-            const bool nextDozen = i > 0 && i % kLooks == 0;
-            if (nextDozen && !tried.empty()) break;
+            const bool nextLooks = i % kLooks == 0;
+            if (nextLooks && !tried.empty()) break;
             const Tried t = tryMove(run, moves[glance[i].move], glance[i].move, kSettleFrames);
             if (t.judgement.valid) tried.push_back(t);
         }
