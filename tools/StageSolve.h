@@ -77,12 +77,12 @@ constexpr long kFrameBudget = 1200000;
 // Plays the stage with a bounded search over grabs. Before each grab, every move of the move set
 // (throws, yanks, drags, sweeps through the heap, carries and flings; see StageSolveMoves.h) on every
 // alien that may be grabbed is played on a copy of the running game and glanced at shortly after it
-// is let go; the best dozen are judged again once the field has settled. First a depth-first search
-// follows the best few moves of each grab (a dead end, such as a lost normal carton or grabs that
-// take nothing out, goes back to the next best move of an earlier grab) until it finds a clear; then
-// beams of growing width look grab by grab for a clear with fewer grabs, until one is within the
-// stage's touchPar or the frame budget is spent. Prints nothing. False (with `error`) when the stage
-// cannot be played at all.
+// is let go; the best dozen are judged again once the field has settled, and the next dozen when none
+// of them kept every normal carton on the field. First a depth-first search follows the best few
+// moves of each grab (a dead end, such as a lost normal carton or grabs that take nothing out, goes
+// back to the next best move of an earlier grab) until it finds a clear; then beams of growing width
+// look grab by grab for a clear with fewer grabs, until one is within the stage's touchPar or the
+// frame budget is spent. Prints nothing. False (with `error`) when the stage cannot be played at all.
 bool solveStage(unsigned stage, const std::string& contentDir, Solution& solution, std::string& error,
                 long frameBudget = kFrameBudget);
 

@@ -24,7 +24,9 @@ namespace {
 // starts; a heap left tottering has fallen by then.
 constexpr int kSettleFrames = 120;
 // Every move is first judged this soon after it is let go, and the best kLooks of them again after
-// the full settling.
+// the full settling. A glance favours moves that take many aliens out while the heap still shakes, and
+// all of those may lose a normal carton once it has settled: then the next kLooks are judged, and so
+// on, until one of them holds.
 constexpr int kGlanceFrames = 40;
 constexpr size_t kLooks = 12;
 // Grabs in a row that take no alien out before a line of play is given up.
@@ -288,8 +290,8 @@ private:
     bool stopDescent() const { return finished() || m_ledger.bestGrabs > 0 || m_ledger.played >= m_descentBudget; }
 
     // Plays every move on a copy of `run` with a short look at the field after it, then the best of
-    // them again with the full settling; the valid ones, best first, at most kAlternatives of them and
-    // no two that left the same field.
+    // them again with the full settling, kLooks at a time until one holds; the valid ones, best first,
+    // at most kAlternatives of them and no two that left the same field.
     std::vector<Tried> tryMoves(StageRun& run, const std::vector<Move>& moves) {
         std::vector<Tried> glance;
         for (size_t i = 0; i < moves.size() && !finished(); ++i) {
@@ -298,11 +300,11 @@ private:
         }
         const auto better = [](const Tried& a, const Tried& b) { return a.judgement < b.judgement; };
         std::stable_sort(glance.begin(), glance.end(), better);
-        if (glance.size() > kLooks) glance.resize(kLooks);
         std::vector<Tried> tried;
-        for (const Tried& g : glance) {
-            if (finished()) break;
-            const Tried t = tryMove(run, moves[g.move], g.move, kSettleFrames);
+        for (size_t i = 0; i < glance.size() && !finished(); ++i) {
+            const bool nextLooks = i % kLooks == 0;
+            if (nextLooks && !tried.empty()) break;
+            const Tried t = tryMove(run, moves[glance[i].move], glance[i].move, kSettleFrames);
             if (t.judgement.valid) tried.push_back(t);
         }
         std::stable_sort(tried.begin(), tried.end(), better);
