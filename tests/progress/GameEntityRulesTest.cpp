@@ -374,7 +374,12 @@ TEST(GameEntityRules, EveryChangeOfTheRunMarksTheDataDirty) {
          [](CxGameEntity& e) { e.setStartStage(1); e.setFailedStage(); e.setEndStage(); },
          [](CxGameEntity& e) { e.setStartStage(1); }},
         {"leaving a run that is over",
-         [](CxGameEntity& e) { e.m_duraPlay.curLeftOwnGame = 0; e.setStartStage(1); e.setFailedStage(); e.setEndStage(); },
+         [](CxGameEntity& e) {
+             e.m_duraPlay.curLeftOwnGame = 0;
+             e.setStartStage(1);
+             e.setFailedStage();
+             e.setEndStage();
+         },
          [](CxGameEntity& e) { e.setEndVantoGame(); }},
         {"starting anew", [](CxGameEntity&) {}, [](CxGameEntity& e) { e.resetDuraGame(); }},
     };
