@@ -244,6 +244,10 @@ unsigned CxGameEntity::getPlayCount() const {
 
 void CxGameEntity::setSelectedStage(unsigned index) {
     if (m_gameKind != kGameKindTour || static_cast<int>(index) == m_selectedStage) return;
+    // The title shows the selected stage's world; a stage ahead of its world's opening (the first
+    // stage of world 1, unlocked by clearing the last of world 0) is not selected until it opens.
+    const int world = CxStageWorld::getWorldIndex(index);
+    if (world < 0 || !isUnlockWorld(static_cast<unsigned>(world))) return;
     m_selectedStage = static_cast<int>(index);
     m_dirty = true;
 }
@@ -286,6 +290,7 @@ bool CxGameEntity::setStartStage(unsigned index) {
                 --dura.curLeftOwnGame;
             }
             ++dura.curTryCount;
+            m_dirty = true;
         }
     } else {
         return false;
@@ -302,7 +307,9 @@ void CxGameEntity::setEndStage() {
 }
 
 void CxGameEntity::setFailedStage() {
-    if (m_gameKind == kGameKindDura) m_duraPlay.curSuccessCount = 0;
+    if (m_gameKind != kGameKindDura) return;
+    m_duraPlay.curSuccessCount = 0;
+    m_dirty = true;
 }
 
 void CxGameEntity::setCompletedStage(unsigned touchCount) {
@@ -471,7 +478,9 @@ bool CxGameEntity::isRetryOnDuraGame() const {
 }
 
 bool CxGameEntity::isContinueDuraGame() const {
-    return m_duraPlay.curLeftOwnGame != 0 && m_duraPlay.curClearStage != 0;
+    // A run that cleared the last stage is finished: there is no stage left to resume at.
+    const DuraPlay& dura = m_duraPlay;
+    return dura.curLeftOwnGame != 0 && dura.curClearStage != 0 && dura.curClearStage < m_stagePlays.size();
 }
 
 bool CxGameEntity::isGameOverDuraGame() const { return m_duraPlay.curLeftOwnGame == 0; }
@@ -486,6 +495,7 @@ void CxGameEntity::clearPresentDuraRun() {
     dura.curClearStage = 0;
     dura.curTotalScore = 0;
     dura.curTotalRank = 0;
+    m_dirty = true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -62,11 +62,13 @@ CxPlatformBridgeAbstruct* bridge() {
     return CxPlatformAccess::m_thisGlobal.m_bridge;
 }
 
-// The world of the last stage played; world 0 before any.
+// The world of the last stage played; world 0 before any, and when a save selects a stage of a
+// world that is still locked (the stage select of a locked world would stand empty).
 unsigned lastPlayedWorld() {
-    const int stage = CxGameEntity::m_thisGlobal.m_selectedStage;
+    const CxGameEntity& model = CxGameEntity::m_thisGlobal;
+    const int stage = model.m_selectedStage;
     const int world = stage < 0 ? -1 : CxStageWorld::getWorldIndex(static_cast<uint32_t>(stage));
-    return world < 0 ? 0 : static_cast<unsigned>(world);
+    return world < 0 || !model.isUnlockWorld(static_cast<unsigned>(world)) ? 0 : static_cast<unsigned>(world);
 }
 
 }  // namespace
@@ -444,7 +446,9 @@ void CxSceneTitle::goPlayDuraGame(bool reset) {
     CxGameEntity& model = CxGameEntity::m_thisGlobal;
     ccx::CCxAudioManager::m_thisGlobal.playEffect(kSoundForward, false);
     if (m_layerWorld) m_layerWorld->setEnable(false);
-    if (reset) model.resetDuraGame();
+    // A run that cannot be resumed (none, game over, finished, or left behind by a killed game)
+    // gives way to a new one, which then starts at stage 0 with its own game and counts.
+    if (reset || !model.isContinueDuraGame()) model.resetDuraGame();
     startGame(CxGameEntity::kGameKindDura, model.m_duraPlay.curClearStage);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/BitmapFont.h"
@@ -55,6 +56,8 @@ struct MalformedCase {
     const char* name;
     const char* text;
 };
+
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << "font text " << c.name; }
 
 class BitmapFontMalformed : public ::testing::TestWithParam<MalformedCase> {};
 

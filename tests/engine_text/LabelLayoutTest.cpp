@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,10 @@ struct LayoutCase {
     // Left edge and bottom of every glyph picture, in text order.
     std::vector<std::pair<float, float>> glyphs;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name << ", width " << c.maxWidth << ", kerning " << c.kerning;
+}
 
 class LabelLayout : public LabelBitmap, public ::testing::WithParamInterface<LayoutCase> {};
 

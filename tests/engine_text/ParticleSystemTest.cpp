@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ struct BurstCase {
     float duration;
 };
 
+void PrintTo(const BurstCase& c, std::ostream* os) { *os << c.total << " particles in " << c.duration << " s"; }
+
 class ParticleBurst : public Particles, public ::testing::WithParamInterface<BurstCase> {};
 
 TEST_P(ParticleBurst, EmitsItsTotalWithinItsDurationPlusOneFrame) {
@@ -136,6 +139,8 @@ struct EndValueCase {
     float expected;  // after half the life, starting at 20
 };
 
+void PrintTo(const EndValueCase& c, std::ostream* os) { *os << "end " << c.end << ", expected " << c.expected; }
+
 class ParticleEndValue : public Particles, public ::testing::WithParamInterface<EndValueCase> {};
 
 TEST_P(ParticleEndValue, SizeAndRadiusGoLinearlyToTheEndOrKeepTheStartForMinusOne) {
@@ -184,6 +189,10 @@ struct RadiusCase {
     float rotatePerSecond;
     Vec2 expected;  // after 30 frames (0.5 s), centre (300, 400), radius 100
 };
+
+void PrintTo(const RadiusCase& c, std::ostream* os) {
+    *os << "angle " << c.angle << ", " << c.rotatePerSecond << " degrees a second";
+}
 
 class ParticleRadius : public Particles, public ::testing::WithParamInterface<RadiusCase> {};
 

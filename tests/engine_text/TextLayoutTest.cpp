@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ struct WrapCase {
     float maxWidth;
     std::vector<std::u32string> lines;
 };
+
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name << ", width " << c.maxWidth; }
 
 class TextLayoutWrap : public ::testing::TestWithParam<WrapCase> {};
 

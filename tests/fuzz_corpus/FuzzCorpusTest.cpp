@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Target {
     const char* name;  // the fuzz target's name and its corpus folder
     std::string (*check)(const uint8_t* data, size_t size);
 };
+
+void PrintTo(const Target& target, std::ostream* os) { *os << "target " << target.name; }
 
 const Target kTargets[] = {
     {"save_load", fuzzinput::checkSaveLoad},

@@ -6,6 +6,7 @@
 // directly: the barriers' per-frame hooks do not run, so the mixer stays held as in its first 3.5 s.
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,8 @@ struct StageKey {
     uint32_t setId;
     uint32_t sub;
 };
+
+void PrintTo(const StageKey& key, std::ostream* os) { *os << "stage id " << key.setId * 1000 + key.sub; }
 
 // Every stage whose list has cartons, in play order.
 std::vector<StageKey> filledStages() {

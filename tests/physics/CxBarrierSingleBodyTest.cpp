@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ struct BarrierCase {
     const char* front;  // null: one picture only
     int frontZ;
 };
+
+void PrintTo(const BarrierCase& c, std::ostream* os) { *os << "barrier " << c.name; }
 
 const BarrierCase kBarriers[] = {
     {"Ground120", "game_scene13.plist", [] { return CxBarrierGround120::create(); }, b2_staticBody, 1, 0.2f, 1.0f,

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ struct CartonCase {
     const char* frame;  // null: one of the normal pictures
     float mass;         // kg
 };
+
+void PrintTo(const CartonCase& c, std::ostream* os) { *os << "class " << c.classId << " " << c.name; }
 
 const CartonCase kCartons[] = {
     {1, "Normal", [] { return CxCartonNormal::create(); }, 1, 0.79f, 0.71f, 4, 5.0f, 0.25f, 0, false, false, nullptr, 2.8045f},

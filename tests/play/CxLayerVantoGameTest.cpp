@@ -270,6 +270,34 @@ TEST_F(CxLayerVantoGameTest, AHeldAlienBelowTheKillLineStaysInPlayUntilReleased)
     EXPECT_EQ(alien->m_state, CxCarton::kStateOut);
 }
 
+TEST(CxLayerVantoGameKillLine, ACartonLeavesTheFieldJustBelowTheLineAndNotJustAboveIt) {
+    struct Case {
+        const char* side;
+        float belowLine;  // metres below the kill line, 2 m under the bottom of the window
+        bool out;
+    };
+    const Case cases[] = {{"just above", -0.02f, false}, {"just below", 0.02f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        GameField field;
+        const float top = field.addGround();
+        field.addAlien(-1.0f, top + 0.4f);
+        CxCartonNormal* normal = field.addNormal(1.0f, top + 0.4f);
+        field.layer->start();
+        field.ui.step();
+        ASSERT_EQ(field.layer->m_state, State::kStatePlaying);
+        ASSERT_EQ(normal->m_state, CxCarton::kStateInPlay);
+
+        // Off the slab's edge, at rest, for one frame: it falls far less than a millimetre.
+        normal->m_body->SetTransform(b2Vec2(4.5f, GameField::kKillY - c.belowLine), 0);
+        normal->m_body->SetLinearVelocity(b2Vec2(0, 0));
+        field.ui.step();
+        EXPECT_EQ(normal->m_state == CxCarton::kStateOut, c.out);
+        EXPECT_EQ(normal->m_body == nullptr, c.out);
+        EXPECT_EQ(field.layer->m_state, c.out ? State::kStateGameOver : State::kStatePlaying);
+    }
+}
+
 // A field whose only alien has no ground below it and falls off while the stage settles, and whose
 // normal carton never comes to rest.
 class CxLayerVantoGameJudgingTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <set>
 
 #include "progress/CxGameEntity.h"
@@ -347,8 +348,80 @@ TEST(GameEntityRules, DuraRunKeptWhenLeftWithOwnGamesAndEndsOnTheLastStage) {
     EXPECT_EQ(e.m_worldIndex, 1);
     EXPECT_FALSE(e.isVisibleAdOnFailed());
     EXPECT_TRUE(e.isEnableEnding());
+    EXPECT_TRUE(e.isContinueDuraGame());
     e.setCompletedStage(0);
     EXPECT_EQ(e.m_duraPlay.curClearStage, 147u);
+    EXPECT_GT(e.m_duraPlay.curLeftOwnGame, 0u);
+    EXPECT_FALSE(e.isContinueDuraGame()) << "a run past the last stage is finished";
+    e.setEndStage();
+    e.setEndVantoGame();
+    EXPECT_EQ(e.m_duraPlay.curClearStage, 0u);
+    EXPECT_EQ(e.m_duraPlay.curLeftOwnGame, 0u);
+    EXPECT_EQ(e.m_duraPlay.highClearStage, 147u);
+}
+
+TEST(GameEntityRules, EveryChangeOfTheRunMarksTheDataDirty) {
+    struct Case {
+        const char* what;
+        void (*prepare)(CxGameEntity&);
+        void (*change)(CxGameEntity&);
+    };
+    // Each prepared run is at stage 1 after clearing stage 0 with five stars (two own games).
+    const Case cases[] = {
+        {"the start of the next stage", [](CxGameEntity&) {}, [](CxGameEntity& e) { e.setStartStage(1); }},
+        {"a failure", [](CxGameEntity& e) { e.setStartStage(1); }, [](CxGameEntity& e) { e.setFailedStage(); }},
+        {"a retry spending an own game",
+         [](CxGameEntity& e) { e.setStartStage(1); e.setFailedStage(); e.setEndStage(); },
+         [](CxGameEntity& e) { e.setStartStage(1); }},
+        {"leaving a run that is over",
+         [](CxGameEntity& e) {
+             e.m_duraPlay.curLeftOwnGame = 0;
+             e.setStartStage(1);
+             e.setFailedStage();
+             e.setEndStage();
+         },
+         [](CxGameEntity& e) { e.setEndVantoGame(); }},
+        {"starting anew", [](CxGameEntity&) {}, [](CxGameEntity& e) { e.resetDuraGame(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CxGameEntity e;
+        ASSERT_TRUE(e.setStartVantoGame(kDura));
+        ASSERT_TRUE(e.setStartStage(0));
+        e.setCompletedStage(1);
+        e.setEndStage();
+        c.prepare(e);
+        const CxGameEntity::DuraPlay before = e.m_duraPlay;
+        e.m_dirty = false;
+        c.change(e);
+        EXPECT_NE(std::memcmp(&before, &e.m_duraPlay, sizeof before), 0) << "the run changed";
+        EXPECT_TRUE(e.m_dirty);
+    }
+}
+
+TEST(GameEntityRules, TheSelectedStageStaysInAnOpenWorld) {
+    struct Case {
+        unsigned world0Clears;  // with stage 113, the last of world 0, cleared last
+        bool world1Opens;
+        int selected;
+    };
+    const Case cases[] = {{40, false, 113}, {49, false, 113}, {50, true, 114}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.world0Clears << " clears in world 0");
+        CxGameEntity e;
+        for (unsigned i = 0; i + 1 < c.world0Clears; ++i) markCleared(e, i, 3, 10);
+        e.m_stagePlays[113].unlock = 1;
+        e.updateTotal(false);
+        ASSERT_TRUE(e.setStartVantoGame(kTour));
+        ASSERT_TRUE(e.setStartStage(113));
+        e.setSelectedStage(113);
+        e.setCompletedStage(1);
+        ASSERT_EQ(e.getNextStage(), 114);
+        e.setSelectedStage(114);
+        EXPECT_TRUE(e.isUnlockStage(114));
+        EXPECT_EQ(e.isUnlockWorld(1), c.world1Opens);
+        EXPECT_EQ(e.m_selectedStage, c.selected);
+    }
 }
 
 TEST(GameEntityRules, LeaderboardRecordsAreHandedOverOncePerChange) {

@@ -2,6 +2,7 @@
 
 #include "app/CxPlatformAccess.h"
 #include "app/CxPlatformBridgeAbstruct.h"
+#include "ccx/CCxTableView.h"
 #include "engine/Director.h"
 #include "engine/Menu.h"
 #include "engine/RenderTexture.h"
@@ -17,6 +18,8 @@
 #include "play/CxSpriteLoupe.h"
 #include "stages/CxStageFactorySet.h"
 #include "support/TempDir.h"
+#include "title/CxLayerTitleSelect.h"
+#include "title/CxSceneTitle.h"
 #include "tests/screens/ScreensTestHost.h"
 
 namespace {
@@ -205,6 +208,30 @@ TEST_F(CxSceneVantoGameTest, AClearRecordsTheGrabsSavesAndShowsTheResult) {
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, scene);
     EXPECT_EQ(model().m_stageIndex, 1u);
+}
+
+TEST_F(CxSceneVantoGameTest, AfterClearingWorld0sLastStageWithWorld1LockedTheSelectButtonShowsWorld0) {
+    // 39 clears before: the clear of stage 113 makes 40, short of the 50 that open world 1.
+    for (unsigned i = 0; i < 39; ++i) model().m_stagePlays[i] = {model().m_stagePlays[i].stageId, 1, 1, 1, 10, 3};
+    model().m_stagePlays[113].unlock = 1;
+    model().updateTotal(false);
+    CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 113, false);
+    ASSERT_NE(scene, nullptr);
+    scene->m_gameLayer->m_grabCount = 1;
+    scene->m_gameLayer->setState(CxLayerVantoGame::kStateGameClear);
+    ASSERT_EQ(model().m_total.clearedCount, 40u);
+    EXPECT_TRUE(model().isUnlockStage(114));
+    EXPECT_FALSE(model().isUnlockWorld(1));
+    EXPECT_EQ(model().m_selectedStage, 113) << "world 1's first stage waits for its world";
+
+    press(scene, CxLayerVantoResult::kTagSecond);
+    ui.step(60);
+    auto* title = dynamic_cast<CxSceneTitle*>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->m_state, CxSceneTitle::kStateSelect);
+    EXPECT_EQ(title->m_layerSelect->m_world, 0);
+    EXPECT_EQ(title->m_layerSelect->m_stageCount, 114u);
+    EXPECT_FALSE(title->m_layerSelect->m_table->getContainer()->getChildren().empty()) << "the rack has its icons";
 }
 
 TEST_F(CxSceneVantoGameTest, TheRenderTextureIsRebuiltAfterTheForeground) {

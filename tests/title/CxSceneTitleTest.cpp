@@ -382,6 +382,67 @@ TEST_F(CxSceneTitleTest, TheEnduranceButtonStartsANewRunAtOnceWhenNoneCanBeConti
     EXPECT_NE(runningGame(), nullptr);
 }
 
+TEST_F(CxSceneTitleTest, ARunThatCannotGoOnGivesWayToAFreshRunWhateverItLeftInTheSave) {
+    struct Case {
+        const char* left;
+        CxGameEntity::DuraPlay run;  // the present run as the save holds it; records 2, 5, 300, 20
+    };
+    const Case cases[] = {
+        // Killed on the failed screen of stage 0: one try, no clear, its own game still there.
+        {"stage 0 failed, then killed", {2, 5, 300, 20, 5, 300, 20, 1, 0, 1, 0, 0, 0}},
+        // Killed on the game-over screen of stage 3.
+        {"game over, then killed", {2, 5, 300, 20, 5, 300, 20, 6, 0, 0, 3, 90, 9}},
+        // The last stage cleared: the ending came, with own games left.
+        {"the ending reached", {2, 147, 9000, 700, 5, 300, 20, 150, 147, 148, 147, 9000, 700}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        model().resetAllDataAndUnProtect();
+        model().m_loaded = true;
+        model().m_total.clearedCount = 8;
+        clearStage0();
+        model().m_duraPlay = c.run;
+        ASSERT_FALSE(model().isContinueDuraGame());
+        CxSceneTitle* scene = title();
+        ASSERT_NE(scene, nullptr);
+        pressAndTurn(scene, CxLayerTitleMenu::kTagStart);
+        press(scene, CxLayerTitleWorld::kTagDura);
+        EXPECT_EQ(scene->m_layerQuery, nullptr) << "no question for a run that cannot go on";
+        EXPECT_EQ(scene->m_state, CxSceneTitle::kStateLeaving);
+        EXPECT_EQ(model().m_stageIndex, 0u);
+        const CxGameEntity::DuraPlay& d = model().m_duraPlay;
+        EXPECT_EQ(d.playCount, 3u) << "a new run is counted";
+        EXPECT_EQ(d.curTryCount, 1u);
+        EXPECT_EQ(d.curLeftOwnGame, 1u);
+        EXPECT_EQ(d.curSuccessCount, 0u);
+        EXPECT_EQ(d.curClearStage, 0u);
+        EXPECT_EQ(d.curTotalScore, 0u);
+        EXPECT_EQ(d.curTotalRank, 0u);
+        EXPECT_EQ(d.preHighClearStage, c.run.highClearStage);
+        EXPECT_EQ(d.preHighTotalScore, c.run.highTotalScore);
+        EXPECT_EQ(d.preHighTotalRank, c.run.highTotalRank);
+        EXPECT_TRUE(model().m_dirty);
+        ui.step(40);
+        EXPECT_NE(runningGame(), nullptr);
+    }
+}
+
+TEST_F(CxSceneTitleTest, ASelectedStageOfALockedWorldShowsTheStageSelectOfWorld0) {
+    // An older save selected the first stage of world 1 when the last of world 0 was cleared.
+    model().m_stagePlays[113].unlock = 1;
+    model().m_stagePlays[114].unlock = 1;
+    model().m_selectedStage = 114;
+    ASSERT_FALSE(model().isUnlockWorld(1));
+    CxSceneTitle* scene = CxSceneTitle::create();
+    ASSERT_NE(scene, nullptr);
+    scene->showSelect();
+    run(scene);
+    ui.step();
+    EXPECT_EQ(scene->m_state, CxSceneTitle::kStateSelect);
+    EXPECT_EQ(scene->m_layerSelect->m_world, 0);
+    EXPECT_EQ(scene->m_layerSelect->m_stageCount, 114u);
+}
+
 TEST_F(CxSceneTitleTest, StartingANewRunFromTheQuestionResetsTheSavedOne) {
     model().m_total.clearedCount = 8;
     clearStage0();

@@ -100,6 +100,19 @@ protected:
         app = std::make_unique<CxAppDelegate>();
     }
     void launch() { ASSERT_TRUE(host->launch()); }
+    // The program killed and started again on the same save folder: a new host and delegate, and
+    // the progress model as a fresh program finds it.
+    void relaunch() {
+        app.reset();
+        host.reset();
+        model().resetAllDataAndUnProtect();
+        model().m_loaded = false;
+        ccx::CCxStringResource::m_thisGlobal.m_strings.clear();
+        host = std::make_unique<engine::HeadlessHost>(engine::Size(kFrameWidth, kFrameHeight));
+        host->setWritablePath(saves.path());
+        app = std::make_unique<CxAppDelegate>();
+        launch();
+    }
     void TearDown() override {
         app.reset();
         host.reset();

@@ -162,6 +162,22 @@ TEST_F(WholeTour, AnEnduranceRunContinuedToItsLastStagesEndsInTheDuraEnding) {
     CxLayerEnding* layer = waitForEnding(CxGameEntity::kGameKindDura);
     ASSERT_NE(layer, nullptr);
     EXPECT_NEAR(secondsToEndingMenu(layer), 99.0, 0.5) << "the Dura script reaches its menu at 99 s";
+
+    // The finished run is over: back on the title, the endurance button starts a new one at once.
+    ASSERT_TRUE(press(layer->m_menu, CxLayerEnding::kTagBack));
+    title = waitForTitle(CxSceneTitle::kStateSelect);
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(model().isContinueDuraGame());
+    EXPECT_EQ(model().m_duraPlay.curClearStage, 0u);
+    EXPECT_EQ(model().m_duraPlay.highClearStage, count);
+    ASSERT_TRUE(press(title->m_layerSelect->m_menu, CxLayerTitleSelect::kTagBack));
+    title = waitForTitle(CxSceneTitle::kStateWorld);
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(press(title->m_layerWorld->m_menu, CxLayerTitleWorld::kTagDura));
+    ASSERT_TRUE(waitFor([&] { return dynamic_cast<CxSceneVantoGame*>(runningScene()) != nullptr; }))
+        << "a finished run asks no question: play starts";
+    EXPECT_EQ(model().m_stageIndex, 0u);
+    EXPECT_EQ(model().m_duraPlay.curLeftOwnGame, 1u);
 }
 
 }  // namespace
