@@ -59,6 +59,8 @@ bool CxSceneStarter::init() {
 void CxSceneStarter::onProc1(float) {
     srand48(seedFromTimeOfDay());
     CxGameEntity& model = CxGameEntity::m_thisGlobal;
+    // Saves cut short by a kill leave their temporary files behind; nothing else will remove them.
+    model.removeStaleSaveFiles();
     m_isLoaded = model.load(0);
     model.incBootCount();
     model.unlockWorld();
