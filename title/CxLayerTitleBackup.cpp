@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/CxHelper.h"
+#include "app/CxSavePoint.h"
 #include "ccx/CCxAudioManager.h"
 #include "ccx/CCxStringResource.h"
 #include "ccx/CCxUtilScreen.h"
@@ -190,7 +191,7 @@ bool CxLayerTitleBackup::restoreSlot(int slot) {
     // A missing slot would load as fresh data and then be saved over the progress.
     if (!model.isExistStore(slot)) return false;
     // What is only in memory goes to disk first, so that a failed restore can come back to it.
-    model.save();
+    CxSavePoint::m_thisGlobal.save();
     if (model.loadBackup(slot)) return true;
     // The failed load left the save blocked; the save file decides that again.
     model.resetAllDataAndUnProtect();
