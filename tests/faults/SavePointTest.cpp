@@ -207,4 +207,16 @@ TEST_F(SavePoint, AStartUpBackupThatCouldNotBeWrittenIsWrittenAtTheNextSavePoint
     }
 }
 
+TEST_F(SavePoint, AFirstStartHasNoBackupToOwe) {
+    startUp();
+    EXPECT_FALSE(CxSavePoint::m_thisGlobal.m_startUpBackupOwed);
+    toTheBackgroundAndBack();
+    CxGameEntity::m_thisGlobal.setEnabledMusic(CxGameEntity::m_thisGlobal.m_enabledMusic == 0);
+    toTheBackgroundAndBack();
+    // The first session's saves are no start-up state: the snapshot waits for the next start.
+    EXPECT_TRUE(fs::exists(savePath(0)));
+    EXPECT_FALSE(fs::exists(savePath(CxSavePoint::kSnapshotSlot)));
+    EXPECT_FALSE(fs::exists(savePath(CxSavePoint::kStartUpSlot)));
+}
+
 }  // namespace
