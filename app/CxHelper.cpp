@@ -28,6 +28,13 @@
 namespace {
 
 constexpr const char* kFont = "font_01.fnt";
+// The warning text: its system font and size (points), colour, and shadow (offset and blur, in
+// design units).
+constexpr const char* kWarningFont = "Droid Sans Mono";
+constexpr float kWarningFontSize = 32;
+const engine::Color4B kWarningColour(255, 64, 64, 255);
+const engine::Size kWarningShadowOffset(1, -2);
+constexpr float kWarningShadowBlur = 10;
 constexpr float kFadeDuration = 0.5f;
 constexpr float kSlideDuration = 0.7f;
 // The contact speed beyond which a hit looks no harder.
@@ -151,6 +158,16 @@ engine::Label* CxHelper::createSystemLabel(const std::string& text, const std::s
         return label;
     }
     return createEmptyLabel(text);
+}
+
+engine::Label* CxHelper::createWarningLabel(const std::string& text, const engine::Size& box) {
+    engine::Label* label = createSystemLabel(text, kWarningFont, kWarningFontSize, box, engine::TextHAlignment::Center,
+                                             engine::TextVAlignment::Center);
+    if (!label) return nullptr;
+    label->setTextColor(kWarningColour);
+    label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    label->enableShadow(engine::Color4B::BLACK, kWarningShadowOffset, kWarningShadowBlur);
+    return label;
 }
 
 ccx::CCxLabelNumber* CxHelper::createCountingLabel(float value, const char* font, engine::TextHAlignment hAlign) {

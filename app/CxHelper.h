@@ -53,6 +53,10 @@ public:
                                             engine::TextHAlignment hAlign = engine::TextHAlignment::Left,
                                             engine::TextVAlignment vAlign = engine::TextVAlignment::Top);
 
+    // The game's warning text (the unreadable save data, the save that could not be written): red
+    // system-font text with a dark shadow, centred in a box of `box` design units, anchored at its
+    // centre; an empty label without any system font (as createSystemLabel).
+    static engine::Label* createWarningLabel(const std::string& text, const engine::Size& box);
     // A counting number label (ccx::CCxLabelNumber) showing `value` in the bitmap font `font`;
     // without the font, one that holds and counts the number but draws nothing (as createSprite).
     static ccx::CCxLabelNumber* createCountingLabel(float value, const char* font, engine::TextHAlignment hAlign);

@@ -16,14 +16,9 @@
 
 namespace {
 
-// The warning look of the title's notice about unreadable save data; the band a little darker, as
-// it lies over a whole screen rather than an empty part of it.
-constexpr const char* kSystemFont = "Droid Sans Mono";
-constexpr float kFontSize = 32;
-const engine::Color4B kTextColour(255, 64, 64, 255);
+// The band of the title's warning about unreadable save data, a little darker, as it lies over a
+// whole screen rather than an empty part of it.
 const engine::Color4F kBandColour(0, 0, 0, 0.85f);
-const engine::Size kShadowOffset(1, -2);
-constexpr float kShadowBlur = 10;
 // The band, in design units: its thickness and its middle below the top of the window.
 constexpr float kBandThickness = 130;
 constexpr float kBandBelowTop = 150;
@@ -55,13 +50,9 @@ bool CxNodeSaveNotice::init() {
                       kBandThickness / 2, kBandColour);
     addChild(band);
 
-    engine::Label* text = CxHelper::createSystemLabel(
-        ccx::CCxStringResource::m_thisGlobal.getString(kTextKey), kSystemFont, kFontSize,
-        engine::Size(kTextWidth, kBandThickness), engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    engine::Label* text = CxHelper::createWarningLabel(ccx::CCxStringResource::m_thisGlobal.getString(kTextKey),
+                                                       engine::Size(kTextWidth, kBandThickness));
     if (!text) return false;
-    text->setTextColor(kTextColour);
-    text->enableShadow(engine::Color4B::BLACK, kShadowOffset, kShadowBlur);
-    text->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     text->setPosition(x, y);
     addChild(text);
 

@@ -2,8 +2,8 @@
 #include "engine/Node.h"
 
 // The short notice that the progress could not be saved, in the look of the game's warnings (the
-// title's warning about unreadable save data): red system-font text with a dark shadow on a dark
-// band across the top of the screen. It stays a few seconds, fades and removes itself.
+// title's warning about unreadable save data): the warning text (CxHelper::createWarningLabel) on a
+// dark band across the top of the screen. It stays a few seconds, fades and removes itself.
 class CxNodeSaveNotice : public engine::Node {
 public:
     static constexpr int kTag = 31001;

@@ -178,14 +178,10 @@ bool CxLayerTitleMenu::init() {
                           engine::Color4F(0, 0, 0, 0.7f));
         addChild(band, kOverlayZOrder);
 
-        engine::Label* warning = CxHelper::createSystemLabel(
-            ccx::CCxStringResource::m_thisGlobal.getString("error_cant_read"), "Droid Sans Mono", 32,
-            engine::Size(640, 240), engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+        engine::Label* warning = CxHelper::createWarningLabel(
+            ccx::CCxStringResource::m_thisGlobal.getString("error_cant_read"), engine::Size(640, 240));
         if (!warning) return false;
-        warning->setTextColor(engine::Color4B(255, 64, 64, 255));
-        warning->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         warning->setPosition(scaled(0, -100));
-        warning->enableShadow(engine::Color4B::BLACK, engine::Size(1, -2), 10);
         band->addChild(warning);
 
         ccx::CCxMenuItemSprite* backup = createButton("tu_btn_backup.png", scaled(0, 160));
