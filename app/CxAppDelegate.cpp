@@ -2,6 +2,7 @@
 
 #include "app/CxPlatformAccess.h"
 #include "app/CxPlatformBridgeAbstruct.h"
+#include "app/CxSavePoint.h"
 #include "app/CxScene.h"
 #include "app/CxSceneStarter.h"
 #include "ccx/CCxAudioManager.h"
@@ -9,7 +10,6 @@
 #include "engine/Configuration.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
-#include "progress/CxGameEntity.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void CxAppDelegate::applicationDidEnterBackground() {
     if (!m_isStarted) return;
     if (CxScene* scene = runningScene()) scene->applicationDidEnterBackground();
     engine::Director::getInstance()->stopAnimation();
-    CxGameEntity::m_thisGlobal.save();
+    CxSavePoint::m_thisGlobal.save();
     ccx::CCxAudioManager::m_thisGlobal.pauseAll();
 }
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <new>
 
 #include "app/CxPlatformAccess.h"
 #include "app/CxPlatformBridgeAbstruct.h"
 #include "app/CxScene.h"
 #include "app/data/HelperParticles.h"
+#include "ccx/CCxLabelNumber.h"
 #include "ccx/CCxLayerTouchable.h"
 #include "ccx/CCxStringResource.h"
 #include "engine/ActionsComposite.h"
@@ -26,6 +28,13 @@
 namespace {
 
 constexpr const char* kFont = "font_01.fnt";
+// The warning text: its system font and size (points), colour, and shadow (offset and blur, in
+// design units).
+constexpr const char* kWarningFont = "Droid Sans Mono";
+constexpr float kWarningFontSize = 32;
+const engine::Color4B kWarningColour(255, 64, 64, 255);
+const engine::Size kWarningShadowOffset(1, -2);
+constexpr float kWarningShadowBlur = 10;
 constexpr float kFadeDuration = 0.5f;
 constexpr float kSlideDuration = 0.7f;
 // The contact speed beyond which a hit looks no harder.
@@ -37,7 +46,14 @@ float random01() {
 }
 
 engine::Label* createNumberLabel(int value, engine::TextHAlignment alignment) {
-    return engine::Label::createWithBitmapFont(kFont, std::to_string(value), alignment);
+    return CxHelper::createBitmapLabel(kFont, std::to_string(value), alignment);
+}
+
+// An empty label holding `text`: what stands in for a label whose font cannot load.
+engine::Label* createEmptyLabel(const std::string& text) {
+    engine::Label* label = engine::Label::create();
+    if (label) label->setString(text);
+    return label;
 }
 
 engine::ParticleSystemQuad* createParticle(const HelperParticleRecipe& r, int totalParticles) {
@@ -124,8 +140,53 @@ CxScene* CxHelper::createTitleScene() {
     return CxSceneTitle::create();
 }
 
+engine::Sprite* CxHelper::createSprite(const std::string& frameName) {
+    if (engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName)) return sprite;
+    return engine::Sprite::create();
+}
+
+engine::Label* CxHelper::createBitmapLabel(const std::string& font, const std::string& text,
+                                           engine::TextHAlignment hAlign, float maxLineWidth) {
+    if (engine::Label* label = engine::Label::createWithBitmapFont(font, text, hAlign, maxLineWidth)) return label;
+    return createEmptyLabel(text);
+}
+
+engine::Label* CxHelper::createSystemLabel(const std::string& text, const std::string& fontName, float size,
+                                           const engine::Size& dimensions, engine::TextHAlignment hAlign,
+                                           engine::TextVAlignment vAlign) {
+    if (engine::Label* label = engine::Label::createWithSystemFont(text, fontName, size, dimensions, hAlign, vAlign)) {
+        return label;
+    }
+    return createEmptyLabel(text);
+}
+
+engine::Label* CxHelper::createWarningLabel(const std::string& text, const engine::Size& box) {
+    engine::Label* label = createSystemLabel(text, kWarningFont, kWarningFontSize, box, engine::TextHAlignment::Center,
+                                             engine::TextVAlignment::Center);
+    if (!label) return nullptr;
+    label->setTextColor(kWarningColour);
+    label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    label->enableShadow(engine::Color4B::BLACK, kWarningShadowOffset, kWarningShadowBlur);
+    return label;
+}
+
+ccx::CCxLabelNumber* CxHelper::createCountingLabel(float value, const char* font, engine::TextHAlignment hAlign) {
+    if (ccx::CCxLabelNumber* label = ccx::CCxLabelNumber::create(value, font, hAlign, 0, engine::Vec2::ZERO)) {
+        return label;
+    }
+    auto* label = new (std::nothrow) ccx::CCxLabelNumber();
+    if (!label || !label->init()) {
+        delete label;
+        return nullptr;
+    }
+    label->setHorizontalAlignment(hAlign);
+    label->setValue(value, true);
+    label->autorelease();
+    return label;
+}
+
 engine::Sprite* CxHelper::createStageLabel() {
-    engine::Sprite* caption = engine::Sprite::createWithSpriteFrameName("gu_res_txt_stage.png");
+    engine::Sprite* caption = createSprite("gu_res_txt_stage.png");
     engine::Label* number = createNumberLabel(static_cast<int>(CxGameEntity::m_thisGlobal.m_stageIndex + 1),
                                               engine::TextHAlignment::Center);
     if (!caption || !number) return nullptr;
@@ -142,8 +203,8 @@ engine::Sprite* CxHelper::createStageLabel() {
 }
 
 engine::Node* CxHelper::createBackPanel() {
-    engine::Sprite* panel = engine::Sprite::createWithSpriteFrameName("cu_panel_large.png");
-    engine::Sprite* text = engine::Sprite::createWithSpriteFrameName("gu_res_back_txt.png");
+    engine::Sprite* panel = createSprite("cu_panel_large.png");
+    engine::Sprite* text = createSprite("gu_res_back_txt.png");
     engine::Node* node = engine::Node::create();
     if (!panel || !text || !node) return nullptr;
     node->setContentSize(engine::Size(580, 342));
@@ -158,7 +219,7 @@ engine::Node* CxHelper::createBackPanel() {
 
 engine::Sprite* CxHelper::createValueLabel(const char* frameName, int value, const char* unit,
                                           const engine::Color3B& colour, float x) {
-    engine::Sprite* caption = frameName ? engine::Sprite::createWithSpriteFrameName(frameName) : nullptr;
+    engine::Sprite* caption = frameName ? createSprite(frameName) : nullptr;
     engine::Label* number = createNumberLabel(value, engine::TextHAlignment::Right);
     if (!caption || !number) return nullptr;
     caption->setAnchorPoint(engine::Vec2(0, 0.5f));
@@ -169,7 +230,7 @@ engine::Sprite* CxHelper::createValueLabel(const char* frameName, int value, con
     number->setScale(0.875f);
     caption->addChild(number);
     if (unit) {
-        engine::Label* unitLabel = engine::Label::createWithBitmapFont(kFont, unit, engine::TextHAlignment::Left);
+        engine::Label* unitLabel = createBitmapLabel(kFont, unit, engine::TextHAlignment::Left);
         if (!unitLabel) return nullptr;
         unitLabel->setPosition(x + 10, 0);
         unitLabel->setAnchorPoint(engine::Vec2(0, 0.8f));
@@ -182,7 +243,7 @@ engine::Sprite* CxHelper::createValueLabel(const char* frameName, int value, con
 }
 
 engine::Sprite* CxHelper::createNewSprite(float delay, const engine::Vec2& position, const std::function<void()>& done) {
-    engine::Sprite* badge = engine::Sprite::createWithSpriteFrameName("gu_res_new.png");
+    engine::Sprite* badge = createSprite("gu_res_new.png");
     if (!badge) return nullptr;
     badge->setPosition(position);
     badge->setRotation(random01() * 100.0f - 50.0f);

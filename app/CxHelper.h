@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Color.h"
+#include "engine/Label.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -13,11 +14,16 @@ class ParticleSystemQuad;
 class Sprite;
 }  // namespace engine
 
+namespace ccx {
+class CCxLabelNumber;
+}
+
 class CxScene;
 
-// Helpers every screen shares: the Japanese file-name rule, the two scene switches, ready-made
-// display nodes, the input-blocking cover, the sharing message and the game's particle effects.
-// Every node comes back under the engine's reference counting; null when a picture or font is missing.
+// Helpers every screen shares: the Japanese file-name rule, the two scene switches, the pictures and
+// labels that stand in empty for missing content, ready-made display nodes, the input-blocking
+// cover, the sharing message and the game's particle effects. Every node comes back under the
+// engine's reference counting.
 class CxHelper {
 public:
     // `name` as is, or on a Japanese device with "-ja" before the extension (at the end when the
@@ -31,6 +37,29 @@ public:
     static bool replaceNextStage(CxScene* next);
     // A new title scene, showing its title menu: where the splash hands over to. Null on failure.
     static CxScene* createTitleScene();
+
+    // The sprite of the frame `frameName`. Without the frame (its atlas missing or damaged, which the
+    // engine reports) an empty sprite stands in for it: the screen is built without the picture
+    // rather than not at all. Null only when no sprite can be made.
+    static engine::Sprite* createSprite(const std::string& frameName);
+    // A label of `text` in the bitmap font `font`; without the font, an empty label that holds the
+    // text and draws nothing (as createSprite).
+    static engine::Label* createBitmapLabel(const std::string& font, const std::string& text,
+                                            engine::TextHAlignment hAlign = engine::TextHAlignment::Left,
+                                            float maxLineWidth = 0);
+    // A label of `text` in a system font; without any system font, an empty label as above.
+    static engine::Label* createSystemLabel(const std::string& text, const std::string& fontName, float size,
+                                            const engine::Size& dimensions = engine::Size::ZERO,
+                                            engine::TextHAlignment hAlign = engine::TextHAlignment::Left,
+                                            engine::TextVAlignment vAlign = engine::TextVAlignment::Top);
+
+    // The game's warning text (the unreadable save data, the save that could not be written): red
+    // system-font text with a dark shadow, centred in a box of `box` design units, anchored at its
+    // centre; an empty label without any system font (as createSystemLabel).
+    static engine::Label* createWarningLabel(const std::string& text, const engine::Size& box);
+    // A counting number label (ccx::CCxLabelNumber) showing `value` in the bitmap font `font`;
+    // without the font, one that holds and counts the number but draws nothing (as createSprite).
+    static ccx::CCxLabelNumber* createCountingLabel(float value, const char* font, engine::TextHAlignment hAlign);
 
     // The "stage" caption with the current stage number.
     static engine::Sprite* createStageLabel();

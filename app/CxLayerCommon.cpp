@@ -1,5 +1,6 @@
 #include "app/CxLayerCommon.h"
 
+#include "app/CxHelper.h"
 #include "ccx/CCxMenuItemSprite.h"
 #include "ccx/CCxUtilScreen.h"
 #include "engine/Director.h"
@@ -83,7 +84,7 @@ void CxLayerCommon::setKeyboardListenerEnabled(bool enable) {
 }
 
 engine::Sprite* CxLayerCommon::createBackgroundSprite(const char* frameName, const engine::Color4B& colour, int z) {
-    engine::Sprite* sprite = frameName ? engine::Sprite::createWithSpriteFrameName(frameName) : nullptr;
+    engine::Sprite* sprite = frameName ? CxHelper::createSprite(frameName) : nullptr;
     if (!sprite) return nullptr;
     sprite->setColor(engine::Color3B(colour.r, colour.g, colour.b));
     sprite->setOpacity(colour.a);

@@ -41,7 +41,8 @@ public:
     void setKeyboardListenerEnabled(bool enable);
 
     // A picture from the sprite frame `frameName`, coloured with the colour's red, green and blue and
-    // the alpha as opacity, stretched over the window, added at z + 1. Null when the frame is missing.
+    // the alpha as opacity, stretched over the window, added at z + 1. An empty sprite when the frame
+    // is missing (CxHelper::createSprite); null for a null name.
     engine::Sprite* createBackgroundSprite(const char* frameName, const engine::Color4B& colour, int z);
     // A window-sized solid colour layer, added at z + 1.
     engine::LayerColor* createBackgroundColor(const engine::Color4B& colour, int z);

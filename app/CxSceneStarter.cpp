@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/CxHelper.h"
+#include "app/CxSavePoint.h"
 #include "ccx/CCxAudioManager.h"
 #include "ccx/CCxStringResource.h"
 #include "ccx/CCxUtilScreen.h"
@@ -18,9 +19,6 @@ namespace {
 constexpr float kFirstStepDelay = 0.01f;
 // Short enough that each step runs on the frame after the one before.
 constexpr float kNextStepDelay = 0.001f;
-// The slot written once, on the first start of this version, and the one refreshed at every start.
-constexpr int kSnapshotSlot = 3;
-constexpr int kStartUpSlot = 1;
 
 // The time of day in milliseconds, folded to fit a long.
 long seedFromTimeOfDay() {
@@ -59,6 +57,8 @@ bool CxSceneStarter::init() {
 void CxSceneStarter::onProc1(float) {
     srand48(seedFromTimeOfDay());
     CxGameEntity& model = CxGameEntity::m_thisGlobal;
+    // Saves cut short by a kill leave their temporary files behind; nothing else will remove them.
+    model.removeStaleSaveFiles();
     m_isLoaded = model.load(0);
     model.incBootCount();
     model.unlockWorld();
@@ -74,12 +74,18 @@ void CxSceneStarter::onProc1(float) {
 
 // A save that could not be read is not copied: the backups keep the last good data.
 void CxSceneStarter::onProc2(float) {
-    if (m_isLoaded && !m_isBackupDone) m_isBackupDone = CxGameEntity::m_thisGlobal.saveBackup(kSnapshotSlot);
+    if (m_isLoaded && !m_isBackupDone) {
+        m_isBackupDone = CxGameEntity::m_thisGlobal.saveBackup(CxSavePoint::kSnapshotSlot);
+    }
     scheduleOnce([this](float dt) { onProc3(dt); }, kNextStepDelay, "proc3");
 }
 
 void CxSceneStarter::onProc3(float) {
-    if (m_isLoaded && !m_isBackupDone) m_isBackupDone = CxGameEntity::m_thisGlobal.saveBackup(kStartUpSlot);
+    if (m_isLoaded && !m_isBackupDone) {
+        m_isBackupDone = CxGameEntity::m_thisGlobal.saveBackup(CxSavePoint::kStartUpSlot);
+    }
+    // A copy that could not be written (a full disk) is made at the next save point instead.
+    CxSavePoint::m_thisGlobal.setStartUpBackupResult(m_isLoaded, m_isBackupDone);
     scheduleOnce([this](float dt) { onProc4(dt); }, kNextStepDelay, "proc4");
 }
 

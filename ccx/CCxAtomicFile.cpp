@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "engine/Diagnostics.h"
@@ -15,6 +16,16 @@
 namespace ccx {
 
 namespace {
+
+// What mkstemp makes of the temporary file's name: the file's own name, this, and six letters
+// or digits in place of the Xs.
+constexpr char kTemporarySuffix[] = ".tmp.XXXXXX";
+constexpr size_t kUniqueLength = 6;
+
+// The characters mkstemp puts in place of the Xs: ASCII letters and digits.
+bool isUniqueCharacter(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 FileWriteHook& writeHook() {
     static FileWriteHook hook;
@@ -100,8 +111,7 @@ bool writeFileAtomically(const std::string& path, const void* bytes, size_t size
         return notWritten(path, "a folder has its name");
     }
     std::vector<char> temp(path.begin(), path.end());
-    const char suffix[] = ".tmp.XXXXXX";
-    temp.insert(temp.end(), suffix, suffix + sizeof suffix);  // with the terminator
+    temp.insert(temp.end(), kTemporarySuffix, kTemporarySuffix + sizeof kTemporarySuffix);  // with the terminator
     int fd = -1;
     if (faultAt(FileWriteStep::Create) == FileWriteFault::Fail) {
         errno = EIO;
@@ -136,11 +146,31 @@ bool writeFileAtomically(const std::string& path, const void* bytes, size_t size
         return notWritten(path, failure);
     }
     if (!syncFolder(folderOf(path))) {
-        engine::reportProblem("'" + path + "' written but not known to be on disk: its folder cannot be synced: " +
-                              std::strerror(errno));
-        return false;
+        engine::reportProblem("'" + path + "' saved, but the folder could not be synced (the new file is in place; " +
+                              "a power cut may still bring the old one back): " + std::strerror(errno));
     }
     return true;
+}
+
+void removeStaleTemporaryFiles(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty()) return;
+    const std::string prefix = name + std::string(kTemporarySuffix, sizeof kTemporarySuffix - 1 - kUniqueLength);
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folderOf(path), error);
+    if (error) return;
+    std::vector<std::filesystem::path> stale;
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::string candidate = entry.path().filename().string();
+        if (candidate.size() != prefix.size() + kUniqueLength || candidate.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        const bool unique = std::all_of(candidate.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
+                                        candidate.end(), isUniqueCharacter);
+        if (unique && !entry.is_symlink(error) && entry.is_regular_file(error)) stale.push_back(entry.path());
+    }
+    for (const std::filesystem::path& file : stale) std::filesystem::remove(file, error);
 }
 
 }  // namespace ccx

@@ -6,13 +6,21 @@
 namespace ccx {
 
 // Replaces the file at `path` with `size` bytes, all or nothing: the bytes go to a new temporary
-// file in the same folder, which is synced to disk and then renamed over `path`; the folder is
-// synced last so the rename itself survives a power cut. On any failure the temporary file is
-// removed, the failure is reported (engine diagnostics: the path, the step and the system's
-// reason) and false returned; the old file at `path`, if any, is then left as it was (unless only
-// the final folder sync failed: the new file is in place but not known to be durable).
+// file in the same folder ("<path>.tmp.XXXXXX"), which is synced to disk and then renamed over
+// `path`; the folder is synced last so the rename itself survives a power cut. True when the new
+// file is in place. On any failure before that the temporary file is removed, the failure is
+// reported (engine diagnostics: the path, the step and the system's reason) and false returned;
+// the old file at `path`, if any, is then left as it was. When only the final folder sync fails
+// the new file is in place: that is reported as such (saved, but the folder could not be synced)
+// and the result is true.
 // A replaced file keeps its permissions; a new one is readable and writable by its owner only.
 bool writeFileAtomically(const std::string& path, const void* bytes, size_t size);
+
+// Removes the temporary files that writes of `path` left when they were cut short (the program
+// killed between making one and renaming it): the regular files in the folder of `path` named
+// exactly "<file name of path>.tmp." and six letters or digits. Nothing else is touched; a file
+// that cannot be removed is left.
+void removeStaleTemporaryFiles(const std::string& path);
 
 // The calls to the system that one write makes, in order. CopyPermissions is made only when a file
 // is replaced; Write may be made several times, once per part the system takes.

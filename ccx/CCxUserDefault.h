@@ -37,8 +37,8 @@ public:
     void setBoolForKey(const char* key, bool value);          // "true" or "false"
 
     // Writes the document, indented, to the path with writeFileAtomically. False when there is no
-    // document or the write failed (reported; the file on disk is then unchanged, unless only the
-    // final folder sync failed).
+    // document or the write failed (reported; the file on disk is then unchanged). True once the
+    // new file is in place, also when only the final folder sync failed (reported as such).
     bool flush();
     // Drops the document from memory; the path stays.
     void purge();

@@ -48,15 +48,16 @@ bool startGame(const HostOptions& options, engine::HeadlessHost& host, CxPlatfor
         return false;
     }
     engine::FileUtils::getInstance()->setSearchPaths({content});
-    if (!options.dataDir.empty()) {
-        std::filesystem::create_directories(options.dataDir, error);
-        if (error) {
-            std::fprintf(stderr, "zellrun: cannot make the data directory %s: %s\n", options.dataDir.c_str(),
-                         error.message().c_str());
-            return false;
-        }
-        host.setWritablePath(options.dataDir);
+    // The folder named on the command line or by the environment, checked the same way: one that
+    // cannot be made (a file stands in its way) is refused before anything is loaded.
+    const std::string data =
+        options.dataDir.empty() ? engine::FileUtils::defaultWritablePath() : options.dataDir;
+    std::filesystem::create_directories(data, error);
+    if (error) {
+        std::fprintf(stderr, "zellrun: cannot make the data directory %s: %s\n", data.c_str(), error.message().c_str());
+        return false;
     }
+    host.setWritablePath(data);
     if (options.lang == "ja") host.setLanguage(engine::LanguageType::JAPANESE);
     else if (options.lang == "en") host.setLanguage(engine::LanguageType::ENGLISH);
     else engine::Application::clearLanguageOverride();  // the device's (locale) language

@@ -26,6 +26,13 @@ std::string withSlash(std::string path) {
     return path;
 }
 
+// `path` from the working folder, unless it is empty or the working folder cannot be told.
+std::string absoluteFromHere(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return path.empty() || error ? path : absolute.string();
+}
+
 // mkdir -p; failures are left for the first write to report.
 void makeFolders(const std::string& path) {
     for (size_t i = 1; i <= path.size(); ++i) {
@@ -94,29 +101,31 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
 void FileUtils::addSearchPath(const std::string& path) {
     // Kept absolute: a found file's path is then found again as it stands (readers look a full
     // path up once more), and a later change of the working folder does not move the pack.
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    m_searchPaths.push_back(withSlash(path.empty() || error ? path : absolute.string()));
+    m_searchPaths.push_back(withSlash(absoluteFromHere(path)));
+}
+
+std::string FileUtils::defaultWritablePath() {
+    std::string path;
+    if (const char* dir = std::getenv("ZELLRUN_DATA_DIR"); dir && *dir) {
+        path = dir;
+    } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        path = withSlash(xdg) + "zellrun";
+    } else {
+        const char* home = std::getenv("HOME");
+        path = withSlash(home && *home ? home : "/tmp") + ".local/share/zellrun";
+    }
+    return absoluteFromHere(path);
 }
 
 std::string FileUtils::getWritablePath() {
-    if (m_writablePath.empty()) {
-        std::string path;
-        if (const char* dir = std::getenv("ZELLRUN_DATA_DIR"); dir && *dir) {
-            path = dir;
-        } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-            path = withSlash(xdg) + "zellrun";
-        } else {
-            const char* home = std::getenv("HOME");
-            path = withSlash(home && *home ? home : "/tmp") + ".local/share/zellrun";
-        }
-        setWritablePath(path);
-    }
+    if (m_writablePath.empty()) setWritablePath(defaultWritablePath());
     return m_writablePath;
 }
 
 void FileUtils::setWritablePath(const std::string& path) {
-    m_writablePath = withSlash(path);
+    // Relative names are looked up in the content pack only: a relative save folder would make an
+    // existing save look missing, and the first save would write over it.
+    m_writablePath = withSlash(absoluteFromHere(path));
     makeFolders(m_writablePath);
 }
 

@@ -18,10 +18,13 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
 
     // The folder for save data, absolute and with a trailing '/'. Unless set, it is
-    // $ZELLRUN_DATA_DIR, else $XDG_DATA_HOME/zellrun, else ~/.local/share/zellrun; the folder is
-    // created when first asked for.
+    // defaultWritablePath(); the folder is created when first asked for.
     std::string getWritablePath();
+    // A relative `path` is taken from the working folder now and kept absolute, as the search paths
+    // are: the save is found where it was written, whatever the working folder later is.
     void setWritablePath(const std::string& path);
+    // $ZELLRUN_DATA_DIR, else $XDG_DATA_HOME/zellrun, else ~/.local/share/zellrun; absolute.
+    static std::string defaultWritablePath();
 
     static bool isAbsolutePath(const std::string& path);
     // The path of an existing file: absolute paths as they are, others through the search paths in

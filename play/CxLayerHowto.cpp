@@ -34,7 +34,7 @@ void CxLayerHowto::setHowto(unsigned id) {
                                                       CxHelper::getLocalizedFileName(page->picture));
     const ccx::CCxUtilScreen& screen = ccx::CCxUtilScreen::m_thisGlobal;
     for (const HowtoItem* item = page->items; item->frame; ++item) {
-        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(item->frame);
+        engine::Sprite* sprite = CxHelper::createSprite(item->frame);
         if (!sprite) continue;
         sprite->setPosition(screen.m_activeCX + item->x, screen.m_activeCY + item->y);
         sprite->setScale(item->scale);
@@ -43,7 +43,7 @@ void CxLayerHowto::setHowto(unsigned id) {
 }
 
 void CxLayerHowto::setMenuCallback(const engine::MenuItem::Callback& callback) {
-    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName("cu_btn_back.png");
+    engine::Sprite* picture = CxHelper::createSprite("cu_btn_back.png");
     ccx::CCxMenuItemSprite* back = picture ? ccx::CCxMenuItemSprite::create(picture, callback) : nullptr;
     if (!back) return;
     m_backKeyItem = back;

@@ -37,8 +37,8 @@ float randomLrand() {
 
 // The button box with its picture at `picturePosition`, at scale 0.8.
 ccx::CCxMenuItemSprite* createBoxButton(const char* picture, const engine::Vec2& picturePosition) {
-    engine::Sprite* box = engine::Sprite::createWithSpriteFrameName("gu_res_btn_box_s.png");
-    engine::Sprite* text = engine::Sprite::createWithSpriteFrameName(picture);
+    engine::Sprite* box = CxHelper::createSprite("gu_res_btn_box_s.png");
+    engine::Sprite* text = CxHelper::createSprite(picture);
     if (!box || !text) return nullptr;
     text->setPosition(picturePosition);
     box->addChild(text);
@@ -49,7 +49,7 @@ ccx::CCxMenuItemSprite* createBoxButton(const char* picture, const engine::Vec2&
 
 // A line of the game-over panel.
 engine::Label* createRecordLine(const std::string& text, const engine::Vec2& position) {
-    engine::Label* label = engine::Label::createWithBitmapFont(kFont, text, engine::TextHAlignment::Center);
+    engine::Label* label = CxHelper::createBitmapLabel(kFont, text, engine::TextHAlignment::Center);
     if (!label) return nullptr;
     label->setPosition(position);
     label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
@@ -105,7 +105,7 @@ bool CxLayerVantoFailed::init() {
     engine::Node* panelB = CxHelper::createBackPanel();
     if (!panelB) return false;
     if (gameOver) {
-        engine::Sprite* title = engine::Sprite::createWithSpriteFrameName("gu_res_txt_gameover.png");
+        engine::Sprite* title = CxHelper::createSprite("gu_res_txt_gameover.png");
         engine::Label* stages = createRecordLine(strings.getString("txt_record") + " " +
                                                      std::to_string(dura.curClearStage) + " " +
                                                      strings.getString("txt_stage"),
@@ -118,7 +118,7 @@ bool CxLayerVantoFailed::init() {
         panelB->addChild(stages, 2);
         panelB->addChild(score, 2);
     } else {
-        engine::Sprite* failed = engine::Sprite::createWithSpriteFrameName("gu_res_txt_failed.png");
+        engine::Sprite* failed = CxHelper::createSprite("gu_res_txt_failed.png");
         if (!failed) return false;
         failed->setPosition(290, 185);
         failed->setRotation(12);
@@ -126,7 +126,7 @@ bool CxLayerVantoFailed::init() {
     }
     addChild(panelB, kPanelBZOrder);
 
-    engine::Sprite* caption = engine::Sprite::createWithSpriteFrameName("gu_res_txt_dropped.png");
+    engine::Sprite* caption = CxHelper::createSprite("gu_res_txt_dropped.png");
     if (!caption) return false;
     addChild(caption, kCaptionZOrder);
 
@@ -160,7 +160,7 @@ bool CxLayerVantoFailed::init() {
 
     // More games, except in a Dura run that can go on.
     if (!inDura || gameOver) {
-        engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName("gu_btn_moregame_2.png");
+        engine::Sprite* picture = CxHelper::createSprite("gu_btn_moregame_2.png");
         ccx::CCxMenuItemSprite* moreGame = picture ? ccx::CCxMenuItemSprite::create(picture) : nullptr;
         if (!moreGame) return false;
         moreGame->setRepeatPeriod(1.5f);

@@ -45,8 +45,8 @@ bool CxLayerVantoFront::init() {
     m_hudNode->setVisible(false);
     addChild(m_hudNode);
 
-    engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName("gu_icon_left.png");
-    m_remainLabel = ccx::CCxLabelNumber::create(0, kFont, engine::TextHAlignment::Right, 0, engine::Vec2::ZERO);
+    engine::Sprite* icon = CxHelper::createSprite("gu_icon_left.png");
+    m_remainLabel = CxHelper::createCountingLabel(0, kFont, engine::TextHAlignment::Right);
     if (!icon || !m_remainLabel) return false;
     icon->setPosition(screen.m_screenRight - 86, screen.m_screenTop - 40);
     icon->setAnchorPoint(engine::Vec2(1, 0.5f));
@@ -61,8 +61,8 @@ bool CxLayerVantoFront::init() {
         // On a retry the own game it used is still counted, and taken away in sight of the player.
         const bool retry = model.isRetryOnDuraGame();
         const float owned = static_cast<float>(model.m_duraPlay.curLeftOwnGame + (retry ? 1 : 0));
-        engine::Sprite* own = engine::Sprite::createWithSpriteFrameName("gu_btn_mikan.png");
-        m_ownLabel = ccx::CCxLabelNumber::create(owned, kFont, engine::TextHAlignment::Right, 0, engine::Vec2::ZERO);
+        engine::Sprite* own = CxHelper::createSprite("gu_btn_mikan.png");
+        m_ownLabel = CxHelper::createCountingLabel(owned, kFont, engine::TextHAlignment::Right);
         if (!own || !m_ownLabel) return false;
         own->setPosition(screen.m_screenLeft + 90, screen.m_screenTop - 160);
         own->setAnchorPoint(engine::Vec2(1, 0.5f));
@@ -81,7 +81,7 @@ bool CxLayerVantoFront::init() {
         }
     }
 
-    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName("gu_btn_pause.png");
+    engine::Sprite* picture = CxHelper::createSprite("gu_btn_pause.png");
     ccx::CCxMenuItemSprite* pause = picture ? ccx::CCxMenuItemSprite::create(picture) : nullptr;
     if (!pause) return false;
     pause->setPosition(screen.m_screenLeft + 10, screen.m_screenTop - 10);
@@ -136,7 +136,7 @@ void CxLayerVantoFront::runShowActionFirst() {
 
 void CxLayerVantoFront::runShowStageNumber() {
     const ccx::CCxUtilScreen& screen = ccx::CCxUtilScreen::m_thisGlobal;
-    engine::Sprite* banner = engine::Sprite::createWithSpriteFrameName("cu_panel_short.png");
+    engine::Sprite* banner = CxHelper::createSprite("cu_panel_short.png");
     engine::Sprite* stage = CxHelper::createStageLabel();
     if (!banner || !stage) return;
     const engine::Vec2 away(screen.m_activeCX, screen.m_screenTop + 300);
@@ -154,8 +154,8 @@ void CxLayerVantoFront::runShowStageNumber() {
 void CxLayerVantoFront::runShowMinusOwn() {
     const ccx::CCxUtilScreen& screen = ccx::CCxUtilScreen::m_thisGlobal;
     engine::Node* minus = engine::Node::create();
-    engine::Sprite* own = engine::Sprite::createWithSpriteFrameName("gu_btn_mikan.png");
-    engine::Label* text = engine::Label::createWithBitmapFont(kFont, "-1", engine::TextHAlignment::Left);
+    engine::Sprite* own = CxHelper::createSprite("gu_btn_mikan.png");
+    engine::Label* text = CxHelper::createBitmapLabel(kFont, "-1", engine::TextHAlignment::Left);
     if (!minus || !own || !text) return;
     minus->setCascadeOpacityEnabled(true);
     minus->setVisible(false);

@@ -64,9 +64,9 @@ bool CxLayerVantoGame::init() {
     if (!CxLayerB2WorldTouch::init()) return false;
     m_cartonBatch = engine::SpriteBatchNode::create("game_carton.png", kCartonBatchCapacity);
     m_commentLayer = engine::Layer::create();
-    m_touchPinSprite = engine::Sprite::createWithSpriteFrameName("gu_joint_touch_pin.png");
-    m_cartonPinSprite = engine::Sprite::createWithSpriteFrameName("gu_joint_carton_pin.png");
-    m_jointLineSprite = engine::Sprite::createWithSpriteFrameName("gu_joint_line.png");
+    m_touchPinSprite = CxHelper::createSprite("gu_joint_touch_pin.png");
+    m_cartonPinSprite = CxHelper::createSprite("gu_joint_carton_pin.png");
+    m_jointLineSprite = CxHelper::createSprite("gu_joint_line.png");
     if (!m_cartonBatch || !m_commentLayer || !m_touchPinSprite || !m_cartonPinSprite || !m_jointLineSprite) {
         return false;
     }
@@ -215,13 +215,13 @@ engine::Node* CxLayerVantoGame::createJudgeNode() {
     node->setVisible(false);
     node->runAction(engine::Sequence::create(engine::DelayTime::create(kJudgeShowDelay), engine::Show::create()));
 
-    if (engine::Sprite* caption = engine::Sprite::createWithSpriteFrameName("gu_txt_judge.png")) {
+    if (engine::Sprite* caption = CxHelper::createSprite("gu_txt_judge.png")) {
         caption->setPosition(0, 0);
         node->addChild(caption, 2);
     }
 
     // The timer draws the gauge picture with the colour of the hidden sprite, which the tints change.
-    engine::Sprite* gauge = engine::Sprite::createWithSpriteFrameName("gu_prog.png");
+    engine::Sprite* gauge = CxHelper::createSprite("gu_prog.png");
     engine::ProgressTimer* timer = engine::ProgressTimer::create(gauge);
     if (!timer) return node;
     timer->setPosition(0, 0);

@@ -37,8 +37,8 @@ float nextLean(float angle) {
 
 // The button box with its picture at `picturePosition`.
 ccx::CCxMenuItemSprite* createBoxButton(const char* picture, const engine::Vec2& picturePosition) {
-    engine::Sprite* box = engine::Sprite::createWithSpriteFrameName("gu_res_btn_box_s.png");
-    engine::Sprite* text = engine::Sprite::createWithSpriteFrameName(picture);
+    engine::Sprite* box = CxHelper::createSprite("gu_res_btn_box_s.png");
+    engine::Sprite* text = CxHelper::createSprite(picture);
     if (!box || !text) return nullptr;
     text->setPosition(picturePosition);
     box->addChild(text);
@@ -85,9 +85,9 @@ bool CxLayerVantoPause::init() {
         if (!first) return false;
         if (dura) {
             // Quitting costs one own game: the mark reads "-1".
-            engine::Sprite* own = engine::Sprite::createWithSpriteFrameName("gu_btn_mikan.png");
+            engine::Sprite* own = CxHelper::createSprite("gu_btn_mikan.png");
             ccx::CCxLabelNumber* cost =
-                ccx::CCxLabelNumber::create(1, kFont, engine::TextHAlignment::Left, 0, engine::Vec2::ZERO);
+                CxHelper::createCountingLabel(1, kFont, engine::TextHAlignment::Left);
             if (!own || !cost) return false;
             own->setAnchorPoint(engine::Vec2(1, 0));
             own->setPosition(150, -85);
@@ -115,7 +115,7 @@ bool CxLayerVantoPause::init() {
     m_menu->addChild(resume, 3, kTagContinue);
 
     m_panelMenu = engine::Menu::create();
-    engine::Sprite* moreGamePicture = engine::Sprite::createWithSpriteFrameName("gu_btn_moregame.png");
+    engine::Sprite* moreGamePicture = CxHelper::createSprite("gu_btn_moregame.png");
     if (!m_panelMenu || !moreGamePicture) return false;
     m_panelMenu->setPosition(0, 0);
     m_panelMenu->setAnchorPoint(engine::Vec2(0, 0));

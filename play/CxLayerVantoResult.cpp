@@ -57,11 +57,11 @@ void playEffect(const char* file) {
 }
 
 ccx::CCxLabelNumber* createNumber(float value, engine::TextHAlignment alignment) {
-    return ccx::CCxLabelNumber::create(value, kFont, alignment, 0, engine::Vec2::ZERO);
+    return CxHelper::createCountingLabel(value, kFont, alignment);
 }
 
 engine::Sprite* addSprite(engine::Node* parent, const char* frame, const engine::Vec2& position, int z = 0) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
+    engine::Sprite* sprite = CxHelper::createSprite(frame);
     if (!sprite) return nullptr;
     sprite->setPosition(position);
     parent->addChild(sprite, z);
@@ -70,8 +70,8 @@ engine::Sprite* addSprite(engine::Node* parent, const char* frame, const engine:
 
 // The button box with its picture at `picturePosition`.
 ccx::CCxMenuItemSprite* createBoxButton(const char* picture, const engine::Vec2& picturePosition, float scale) {
-    engine::Sprite* box = engine::Sprite::createWithSpriteFrameName("gu_res_btn_box_s.png");
-    engine::Sprite* text = engine::Sprite::createWithSpriteFrameName(picture);
+    engine::Sprite* box = CxHelper::createSprite("gu_res_btn_box_s.png");
+    engine::Sprite* text = CxHelper::createSprite(picture);
     if (!box || !text) return nullptr;
     text->setPosition(picturePosition);
     box->addChild(text);
@@ -82,7 +82,7 @@ ccx::CCxMenuItemSprite* createBoxButton(const char* picture, const engine::Vec2&
 
 // A button that hands over to the platform; it ignores a second tap for a while.
 ccx::CCxMenuItemSprite* createPlatformButton(const char* frame, float pictureScale) {
-    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frame);
+    engine::Sprite* picture = CxHelper::createSprite(frame);
     if (!picture) return nullptr;
     picture->setScale(pictureScale);
     ccx::CCxMenuItemSprite* item = ccx::CCxMenuItemSprite::create(picture);
@@ -216,7 +216,7 @@ bool CxLayerVantoResult::buildStars(engine::Node* panel) {
     const CxGameEntity::Result& r = m_result;
     const float lead = m_isDura ? 1.4f : 0;
     for (unsigned i = 0; i < r.rank; ++i) {
-        engine::Sprite* star = engine::Sprite::createWithSpriteFrameName("gu_res_star.png");
+        engine::Sprite* star = CxHelper::createSprite("gu_res_star.png");
         if (!star) return false;
         star->setRotation(15 * rand11());
         const engine::Vec2 place(180 + 60.0f * i, 200 + 8 * rand11());
@@ -379,7 +379,7 @@ void CxLayerVantoResult::onKeyBack() {
 void CxLayerVantoResult::onActionDuraStageScoreStart() {
     if (!m_isDura || m_result.stageScore == 0) return;
     const ccx::CCxUtilScreen& screen = ccx::CCxUtilScreen::m_thisGlobal;
-    engine::Sprite* panel = engine::Sprite::createWithSpriteFrameName("cu_panel_short.png");
+    engine::Sprite* panel = CxHelper::createSprite("cu_panel_short.png");
     ccx::CCxLabelNumber* stageScore = createNumber(static_cast<float>(m_result.stageScore), engine::TextHAlignment::Left);
     if (!panel || !stageScore) return;
     panel->setAnchorPoint(engine::Vec2(0, 0.5f));
@@ -429,13 +429,13 @@ void CxLayerVantoResult::onActionHighScoreEnd() {
 void CxLayerVantoResult::onActionDuraOwnPlusStart() {
     if (!m_isDura || !m_result.gainedOwnGame) return;
     const ccx::CCxUtilScreen& screen = ccx::CCxUtilScreen::m_thisGlobal;
-    engine::Sprite* panel = engine::Sprite::createWithSpriteFrameName("cu_panel_short.png");
+    engine::Sprite* panel = CxHelper::createSprite("cu_panel_short.png");
     if (!panel) return;
     panel->setAnchorPoint(engine::Vec2(0, 0.5f));
     panel->setRotation(20);
     engine::Sprite* own = addSprite(panel, "gu_btn_mikan.png", engine::Vec2(30, 42));
     ccx::CCxLabelNumber* plus = createNumber(1, engine::TextHAlignment::Left);
-    engine::Label* bonus = engine::Label::createWithBitmapFont(
+    engine::Label* bonus = CxHelper::createBitmapLabel(
         kFont, ccx::CCxStringResource::m_thisGlobal.getString("txt_star5_bonus"), engine::TextHAlignment::Left);
     if (!own || !plus || !bonus) return;
     own->setScale(0.8f);

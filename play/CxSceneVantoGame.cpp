@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/CxHelper.h"
+#include "app/CxSavePoint.h"
 #include "app/CxPlatformAccess.h"
 #include "app/CxPlatformBridgeAbstruct.h"
 #include "ending/CxSceneEnding.h"
@@ -273,7 +274,7 @@ void CxSceneVantoGame::goEnding() {
     const int kind = model.m_gameKind;
     if (kind == CxGameEntity::kGameKindTour) {
         const int shown = model.setShownTourEnding();
-        model.save();
+        CxSavePoint::m_thisGlobal.save();
         if (shown != 0) return;
     } else if (kind != CxGameEntity::kGameKindDura) {
         return;
@@ -418,7 +419,7 @@ void CxSceneVantoGame::showGameClear() {
     model.setCompletedStage(static_cast<unsigned>(m_gameLayer->m_grabCount));
     const int next = model.getNextStage();
     if (next != -1) model.setSelectedStage(static_cast<unsigned>(next));
-    model.save();
+    CxSavePoint::m_thisGlobal.save();
     if (CxLayerVantoResult* result = CxLayerVantoResult::create()) {
         addChild(result, kOverlayZOrder, 0);
         result->setShownCallback([this] { onShownResultLayer(); });

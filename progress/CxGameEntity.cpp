@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ccx/CCxAtomicFile.h"
 #include "ccx/CCxFileUtil.h"
 #include "ccx/CCxValue64.h"
 #include "engine/FileUtils.h"
@@ -842,6 +843,13 @@ int CxGameEntity::loadStagePlay(unsigned index, StagePlay& play) {
 bool CxGameEntity::saveBackup(int slot) {
     if (slot < 1 || slot > 3) return false;
     return ccx::CCxFileUtil::copy(getSavePath(slot).c_str(), getSavePath(0).c_str(), slot < 3);
+}
+
+void CxGameEntity::removeStaleSaveFiles() const {
+    for (int slot = 0; slot < savedata::kSlotCount; ++slot) {
+        const std::string path = getSavePath(slot);
+        if (!path.empty()) ccx::removeStaleTemporaryFiles(path);
+    }
 }
 
 bool CxGameEntity::loadBackup(int slot) {

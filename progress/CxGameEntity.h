@@ -162,6 +162,9 @@ public:
     bool loadFile(const std::string& path, LoadReport* report = nullptr);
     bool saveBackup(int slot);
     bool loadBackup(int slot);
+    // Removes the temporary files that saves and backup copies cut short left beside the slots'
+    // files (see ccx::removeStaleTemporaryFiles); run at start-up, before the save is read.
+    void removeStaleSaveFiles() const;
     // The 16-character pass code the ciphered keys are made with (a build setting).
     static const char* getSavePassCode();
 

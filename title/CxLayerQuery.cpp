@@ -1,5 +1,6 @@
 #include "title/CxLayerQuery.h"
 
+#include "app/CxHelper.h"
 #include "ccx/CCxMenuItemSprite.h"
 #include "ccx/CCxStringResource.h"
 #include "ccx/CCxUtilScreen.h"
@@ -52,19 +53,20 @@ bool CxLayerQuery::init() {
     const float cx = screen.m_activeCX;
     const float cy = screen.m_activeCY;
 
-    engine::Scale9Sprite* frame =
-        engine::Scale9Sprite::createWithSpriteFrameName("tu_query_frame.png", engine::Rect(70, 72, 480, 32));
-    if (!frame) return false;
-    frame->setContentSize(engine::Size(620, 840));
-    frame->setPosition(cx + 5, cy);
-    addChild(frame, 2, kTagFrame);
+    // Without its picture the dialog goes without a frame.
+    if (engine::Scale9Sprite* frame =
+            engine::Scale9Sprite::createWithSpriteFrameName("tu_query_frame.png", engine::Rect(70, 72, 480, 32))) {
+        frame->setContentSize(engine::Size(620, 840));
+        frame->setPosition(cx + 5, cy);
+        addChild(frame, 2, kTagFrame);
+    }
 
     m_picture = engine::Sprite::create();
     m_picture->setAnchorPoint(engine::Vec2(1, 0));
     m_picture->setPosition(cx + 300, cy - 100);
     addChild(m_picture, 101);
 
-    m_bitmapMessageLabel = engine::Label::createWithBitmapFont(kFont, "", engine::TextHAlignment::Left, 580);
+    m_bitmapMessageLabel = CxHelper::createBitmapLabel(kFont, "", engine::TextHAlignment::Left, 580);
     if (!m_bitmapMessageLabel) return false;
     m_bitmapMessageLabel->setAnchorPoint(engine::Vec2(0.5f, 1));
     m_bitmapMessageLabel->setPosition(cx + 10, cy + 340);
@@ -72,7 +74,7 @@ bool CxLayerQuery::init() {
     m_bitmapMessageLabel->enableShadow(engine::Color4B::BLACK, engine::Size(2, -5), 10);
     addChild(m_bitmapMessageLabel, 102, kTagBitmapMessage);
 
-    m_systemMessageLabel = engine::Label::createWithSystemFont("", kSystemFont, 32, engine::Size(480, 512),
+    m_systemMessageLabel = CxHelper::createSystemLabel("", kSystemFont, 32, engine::Size(480, 512),
                                                                engine::TextHAlignment::Left,
                                                                engine::TextVAlignment::Top);
     if (!m_systemMessageLabel) return false;
@@ -81,10 +83,10 @@ bool CxLayerQuery::init() {
     addChild(m_systemMessageLabel, 102, kTagSystemMessage);
 
     for (int i = 0; i < kButtonCount; ++i) {
-        engine::Sprite* panel = engine::Sprite::createWithSpriteFrameName("cu_panel_thin.png");
+        engine::Sprite* panel = CxHelper::createSprite("cu_panel_thin.png");
         if (!panel) return false;
         ccx::CCxMenuItemSprite* item = ccx::CCxMenuItemSprite::create(panel);
-        engine::Label* label = engine::Label::createWithBitmapFont(kFont, "", engine::TextHAlignment::Center);
+        engine::Label* label = CxHelper::createBitmapLabel(kFont, "", engine::TextHAlignment::Center);
         if (!item || !label) return false;
         item->setCascadeColorEnabled(true);
         item->setPosition(cx + kQueryButtons[i].dx, cy + kQueryButtons[i].dy);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <new>
 
+#include "app/CxHelper.h"
 #include "app/CxPlatformAccess.h"
 #include "app/CxPlatformBridgeAbstruct.h"
 #include "ccx/CCxAudioManager.h"
@@ -24,7 +25,7 @@ constexpr float kBaseLineOffset = 300;
 
 engine::Label* createCreditLabel(const char* key, const engine::Color3B& colour, float x, float y) {
     const float width = ccx::CCxUtilScreen::m_thisGlobal.m_winWidth;
-    engine::Label* label = engine::Label::createWithSystemFont(ccx::CCxStringResource::m_thisGlobal.getString(key),
+    engine::Label* label = CxHelper::createSystemLabel(ccx::CCxStringResource::m_thisGlobal.getString(key),
                                                                kSystemFont, 24, engine::Size(width, 30),
                                                                engine::TextHAlignment::Center);
     if (!label) return nullptr;
@@ -71,7 +72,7 @@ bool CxLayerTitleAuthor::init() {
         }
         y -= 36;
         if (!entry.picture) continue;
-        engine::Sprite* banner = engine::Sprite::createWithSpriteFrameName(entry.picture);
+        engine::Sprite* banner = CxHelper::createSprite(entry.picture);
         if (!banner) continue;
         ccx::CCxMenuItemSprite* item =
             ccx::CCxMenuItemSprite::create(banner, [this](engine::Ref* sender) { onMenuOnTouch(sender); });
@@ -81,8 +82,8 @@ bool CxLayerTitleAuthor::init() {
         m_menu->addChild(item, 0, entry.tag);
     }
 
-    engine::Sprite* backSprite = engine::Sprite::createWithSpriteFrameName("cu_btn_back.png");
-    engine::Sprite* backupSprite = engine::Sprite::createWithSpriteFrameName("tu_btn_backup.png");
+    engine::Sprite* backSprite = CxHelper::createSprite("cu_btn_back.png");
+    engine::Sprite* backupSprite = CxHelper::createSprite("tu_btn_backup.png");
     if (!backSprite || !backupSprite) return false;
     ccx::CCxMenuItemSprite* back = ccx::CCxMenuItemSprite::create(backSprite);
     back->setAnchorPoint(engine::Vec2(0, 1));
@@ -97,7 +98,7 @@ bool CxLayerTitleAuthor::init() {
     char version[32];
     std::snprintf(version, sizeof version, "ver %d.%d.%d", kVersion[0], kVersion[1], kVersion[2]);
     engine::Label* versionLabel =
-        engine::Label::createWithSystemFont(version, kSystemFont, 20, engine::Size::ZERO, engine::TextHAlignment::Right);
+        CxHelper::createSystemLabel(version, kSystemFont, 20, engine::Size::ZERO, engine::TextHAlignment::Right);
     if (!versionLabel) return false;
     versionLabel->setColor(engine::Color3B(240, 240, 240));
     versionLabel->setAnchorPoint(engine::Vec2(1, 0));

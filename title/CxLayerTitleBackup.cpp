@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/CxHelper.h"
+#include "app/CxSavePoint.h"
 #include "ccx/CCxAudioManager.h"
 #include "ccx/CCxStringResource.h"
 #include "ccx/CCxUtilScreen.h"
@@ -29,7 +30,7 @@ std::string text(const char* key) {
 }
 
 engine::Label* createRowLabel(const BackupEntry& entry) {
-    engine::Label* label = engine::Label::createWithSystemFont(
+    engine::Label* label = CxHelper::createSystemLabel(
         text(entry.textKey), kSystemFont, entry.fontSize, engine::Size(ccx::CCxUtilScreen::m_thisGlobal.m_winWidth, 48),
         engine::TextHAlignment::Center);
     if (label) label->setColor(entry.colour);
@@ -71,7 +72,7 @@ bool CxLayerTitleBackup::init() {
             addChild(label, 1);
             continue;
         }
-        engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(entry.picture);
+        engine::Sprite* picture = CxHelper::createSprite(entry.picture);
         if (!picture) return false;
         if (entry.tag == 0) {
             picture->setPosition(position);
@@ -87,8 +88,8 @@ bool CxLayerTitleBackup::init() {
         m_menu->addChild(item, 1, entry.tag);
     }
 
-    engine::Sprite* backSprite = engine::Sprite::createWithSpriteFrameName("cu_btn_back.png");
-    engine::Sprite* proxySprite = engine::Sprite::createWithSpriteFrameName("cu_btn_back.png");
+    engine::Sprite* backSprite = CxHelper::createSprite("cu_btn_back.png");
+    engine::Sprite* proxySprite = CxHelper::createSprite("cu_btn_back.png");
     if (!backSprite || !proxySprite) return false;
     ccx::CCxMenuItemSprite* back = ccx::CCxMenuItemSprite::create(backSprite);
     back->setAnchorPoint(engine::Vec2(0, 1));
@@ -190,7 +191,7 @@ bool CxLayerTitleBackup::restoreSlot(int slot) {
     // A missing slot would load as fresh data and then be saved over the progress.
     if (!model.isExistStore(slot)) return false;
     // What is only in memory goes to disk first, so that a failed restore can come back to it.
-    model.save();
+    CxSavePoint::m_thisGlobal.save();
     if (model.loadBackup(slot)) return true;
     // The failed load left the save blocked; the save file decides that again.
     model.resetAllDataAndUnProtect();

@@ -39,7 +39,7 @@ engine::Vec2 scaled(float x, float y) {
 
 ccx::CCxMenuItemSprite* createButton(const char* frame, const engine::Vec2& position,
                                      const engine::MenuItem::Callback& callback = engine::MenuItem::Callback()) {
-    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frame);
+    engine::Sprite* picture = CxHelper::createSprite(frame);
     if (!picture) return nullptr;
     ccx::CCxMenuItemSprite* item = ccx::CCxMenuItemSprite::create(picture, callback);
     if (item) item->setPosition(position);
@@ -100,7 +100,7 @@ bool CxLayerTitleMenu::init() {
     start->runAction(engine::RepeatForever::create(engine::Sequence::createWithActions(wobble)));
     m_menu->addChild(start, 0, kTagStart);
 
-    engine::Sprite* hint = engine::Sprite::createWithSpriteFrameName("tu_txt_tapme.png");
+    engine::Sprite* hint = CxHelper::createSprite("tu_txt_tapme.png");
     if (!hint) return false;
     hint->setPosition(scaled(-60, -130));
     hint->setAnchorPoint(engine::Vec2(0.3f, 0));
@@ -178,14 +178,10 @@ bool CxLayerTitleMenu::init() {
                           engine::Color4F(0, 0, 0, 0.7f));
         addChild(band, kOverlayZOrder);
 
-        engine::Label* warning = engine::Label::createWithSystemFont(
-            ccx::CCxStringResource::m_thisGlobal.getString("error_cant_read"), "Droid Sans Mono", 32,
-            engine::Size(640, 240), engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+        engine::Label* warning = CxHelper::createWarningLabel(
+            ccx::CCxStringResource::m_thisGlobal.getString("error_cant_read"), engine::Size(640, 240));
         if (!warning) return false;
-        warning->setTextColor(engine::Color4B(255, 64, 64, 255));
-        warning->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         warning->setPosition(scaled(0, -100));
-        warning->enableShadow(engine::Color4B::BLACK, engine::Size(1, -2), 10);
         band->addChild(warning);
 
         ccx::CCxMenuItemSprite* backup = createButton("tu_btn_backup.png", scaled(0, 160));

@@ -36,7 +36,7 @@ constexpr float kMenuSlide = 0.6f;
 constexpr float kHeaderSlide = 0.8f;
 
 engine::Sprite* createSprite(const char* frame, const engine::Vec2& position) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
+    engine::Sprite* sprite = CxHelper::createSprite(frame);
     if (sprite) sprite->setPosition(position);
     return sprite;
 }
@@ -91,8 +91,8 @@ bool CxLayerTitleSelect::init() {
     }
 
     m_menu->setVisible(false);
-    engine::Sprite* backSprite = engine::Sprite::createWithSpriteFrameName("cu_btn_back.png");
-    engine::Sprite* recordSprite = engine::Sprite::createWithSpriteFrameName("tu_btn_share.png");
+    engine::Sprite* backSprite = CxHelper::createSprite("cu_btn_back.png");
+    engine::Sprite* recordSprite = CxHelper::createSprite("tu_btn_share.png");
     if (!backSprite || !recordSprite) return false;
     ccx::CCxMenuItemSprite* back = ccx::CCxMenuItemSprite::create(backSprite);
     back->setAnchorPoint(engine::Vec2(0, 1));
@@ -116,7 +116,7 @@ bool CxLayerTitleSelect::init() {
         int tag;
     } scrollButtons[] = {{"su_btn_left.png", -160, kTagScrollLeft}, {"su_btn_right.png", 160, kTagScrollRight}};
     for (const auto& button : scrollButtons) {
-        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(button.frame);
+        engine::Sprite* sprite = CxHelper::createSprite(button.frame);
         if (!sprite) return false;
         ccx::CCxMenuItemSprite* item =
             ccx::CCxMenuItemSprite::create(sprite, [this](engine::Ref* sender) { onMenuScroll(sender); });
@@ -126,8 +126,8 @@ bool CxLayerTitleSelect::init() {
     }
 
     if (CxGameEntity::m_thisGlobal.isVisibleValueMode()) {
-        engine::Sprite* off = engine::Sprite::createWithSpriteFrameName("su_btn_mode_off.png");
-        engine::Sprite* on = engine::Sprite::createWithSpriteFrameName("su_btn_mode_on.png");
+        engine::Sprite* off = CxHelper::createSprite("su_btn_mode_off.png");
+        engine::Sprite* on = CxHelper::createSprite("su_btn_mode_on.png");
         if (!off || !on) return false;
         engine::MenuItemSprite* mode =
             engine::MenuItemSprite::create(off, on, nullptr, [this](engine::Ref* sender) { onMenuValueMode(sender); });
@@ -171,7 +171,7 @@ void CxLayerTitleSelect::setWorld(unsigned world) {
     setContentOffsetOfTable(m_table->getContentOffset().x, false, false);
     buildRack(world);
 
-    m_headerPanel = engine::Sprite::createWithSpriteFrameName("cu_panel_short.png");
+    m_headerPanel = CxHelper::createSprite("cu_panel_short.png");
     if (m_headerPanel) {
         m_headerPanel->setRotation(-4);
         m_headerPanel->setVisible(false);
@@ -182,7 +182,7 @@ void CxLayerTitleSelect::setWorld(unsigned world) {
         }
         if (play->score != 0) {
             engine::Sprite* total = createSprite("su_txt_total.png", engine::Vec2::ZERO);
-            engine::Label* number = engine::Label::createWithBitmapFont("font_01.fnt", std::to_string(play->score),
+            engine::Label* number = CxHelper::createBitmapLabel("font_01.fnt", std::to_string(play->score),
                                                                         engine::TextHAlignment::Center);
             if (total && number) {
                 total->setAnchorPoint(engine::Vec2::ZERO);
@@ -203,7 +203,7 @@ void CxLayerTitleSelect::setWorld(unsigned world) {
         setContentOffsetOfTable(-(CxSelectCell::kWidth * column - kTableWidth / 2 + CxSelectCell::kWidth / 2), false,
                                 false);
         if (!m_selectionBox) {
-            m_selectionBox = engine::Sprite::createWithSpriteFrameName("su_cell_box_select.png");
+            m_selectionBox = CxHelper::createSprite("su_cell_box_select.png");
             if (m_selectionBox) {
                 m_selectionBox->setColor(engine::Color3B(255, 128, 0));
                 m_table->getContainer()->addChild(m_selectionBox, -1);
@@ -233,7 +233,7 @@ void CxLayerTitleSelect::buildRack(unsigned world) {
 
     m_backLayer = engine::Layer::create();
     addChild(m_backLayer, 1);
-    if (engine::Sprite* background = engine::Sprite::createWithSpriteFrameName(theme.background)) {
+    if (engine::Sprite* background = CxHelper::createSprite(theme.background)) {
         screen.fitSpriteInWindowShowAll(background);
         m_backLayer->addChild(background, 1);
     }
@@ -393,8 +393,8 @@ void CxLayerTitleSelect::onMenuValueMode(engine::Ref*) {
     static const char* const kModeTexts[] = {"su_txt_mode_stars.png", "su_txt_mode_grab.png", "su_txt_mode_score.png"};
     m_valueMode = (m_valueMode + 1) % 3;
     if (!m_modeBanner) {
-        m_modeBanner = engine::Sprite::createWithSpriteFrameName("cu_panel_short.png");
-        m_modeBannerText = engine::Sprite::createWithSpriteFrameName(kModeTexts[m_valueMode]);
+        m_modeBanner = CxHelper::createSprite("cu_panel_short.png");
+        m_modeBannerText = CxHelper::createSprite(kModeTexts[m_valueMode]);
         if (m_modeBanner) addChild(m_modeBanner, 30, kTagModeBanner);
         if (m_modeBanner && m_modeBannerText) {
             m_modeBannerText->setPosition(230, 95);

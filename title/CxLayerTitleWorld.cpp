@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/CxHelper.h"
 #include "app/CxPlatformAccess.h"
 #include "app/CxPlatformBridgeAbstruct.h"
 #include "ccx/CCxAudioManager.h"
@@ -48,7 +49,7 @@ CxPlatformBridgeAbstruct* bridge() {
 
 ccx::CCxMenuItemSprite* createButton(const char* frame, const engine::Vec2& position,
                                      const engine::MenuItem::Callback& callback = engine::MenuItem::Callback()) {
-    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frame);
+    engine::Sprite* picture = CxHelper::createSprite(frame);
     if (!picture) return nullptr;
     ccx::CCxMenuItemSprite* item = ccx::CCxMenuItemSprite::create(picture, callback);
     if (item) item->setPosition(position);
@@ -57,7 +58,7 @@ ccx::CCxMenuItemSprite* createButton(const char* frame, const engine::Vec2& posi
 
 // A tilted caption beside a button, on the layer.
 engine::Sprite* createCaption(engine::Node* layer, const char* frame, const engine::Vec2& position) {
-    engine::Sprite* caption = engine::Sprite::createWithSpriteFrameName(frame);
+    engine::Sprite* caption = CxHelper::createSprite(frame);
     if (!caption) return nullptr;
     caption->setPosition(position);
     caption->setAnchorPoint(engine::Vec2(0, 0.5f));
@@ -68,7 +69,7 @@ engine::Sprite* createCaption(engine::Node* layer, const char* frame, const engi
 
 engine::Label* createLabel(const std::string& string, const engine::Vec2& position, const engine::Color3B& colour,
                            float scale, float kerning, const engine::Size& shadow) {
-    engine::Label* label = engine::Label::createWithBitmapFont(kFont, string, engine::TextHAlignment::Left);
+    engine::Label* label = CxHelper::createBitmapLabel(kFont, string, engine::TextHAlignment::Left);
     if (!label) return nullptr;
     label->setPosition(position);
     label->setAnchorPoint(engine::Vec2(0, 0.5f));
@@ -86,7 +87,7 @@ bool lockButton(ccx::CCxMenuItemSprite* button, engine::Node* caption, const eng
     engine::Node* picture = button->getNormalImage();
     picture->setColor(kLockedColour);
     caption->setColor(kLockedColour);
-    engine::Sprite* lock = engine::Sprite::createWithSpriteFrameName("su_lock.png");
+    engine::Sprite* lock = CxHelper::createSprite("su_lock.png");
     if (!lock) return false;
     lock->setOpacity(200);
     lock->setPosition(lockPosition);
@@ -118,8 +119,8 @@ bool CxLayerTitleWorld::init() {
     CxGameEntity& model = CxGameEntity::m_thisGlobal;
     if (!createBackgroundColor(engine::Color4B(0, 0, 0, 160), 0)) return false;
 
-    m_headerPanel = engine::Sprite::createWithSpriteFrameName("cu_panel_short.png");
-    engine::Sprite* headerText = engine::Sprite::createWithSpriteFrameName("su_txt_header.png");
+    m_headerPanel = CxHelper::createSprite("cu_panel_short.png");
+    engine::Sprite* headerText = CxHelper::createSprite("su_txt_header.png");
     if (!m_headerPanel || !headerText) return false;
     m_headerPanel->setPosition(screen.m_activeCX + 10, screen.m_screenTop - 50);
     m_headerPanel->setRotation(-4);
@@ -128,8 +129,8 @@ bool CxLayerTitleWorld::init() {
     headerText->setAnchorPoint(engine::Vec2(0, 0));
     m_headerPanel->addChild(headerText, 0, kTagHeaderText);
     if (model.m_total.star5 != 0) {
-        engine::Sprite* totalText = engine::Sprite::createWithSpriteFrameName("su_txt_total.png");
-        engine::Label* total = engine::Label::createWithBitmapFont(kFont, std::to_string(model.m_total.star5),
+        engine::Sprite* totalText = CxHelper::createSprite("su_txt_total.png");
+        engine::Label* total = CxHelper::createBitmapLabel(kFont, std::to_string(model.m_total.star5),
                                                                    engine::TextHAlignment::Center);
         if (!totalText || !total) return false;
         totalText->setAnchorPoint(engine::Vec2(0, 0));

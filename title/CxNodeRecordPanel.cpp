@@ -45,7 +45,7 @@ float recordValue(RecordRow::Value value, const CxGameEntity::WorldPlay& play, u
 }
 
 engine::Label* createRowLabel(const std::string& text, float x, float y, float size, bool right) {
-    engine::Label* label = engine::Label::createWithBitmapFont(
+    engine::Label* label = CxHelper::createBitmapLabel(
         kFont, text, right ? engine::TextHAlignment::Right : engine::TextHAlignment::Left);
     if (!label) return nullptr;
     label->setAnchorPoint(engine::Vec2(right ? 1.0f : 0.0f, 0));
@@ -95,19 +95,19 @@ void CxNodeRecordPanel::setWorld(int world) {
         m_card->removeAllChildren();
     }
 
-    if (engine::Sprite* back = engine::Sprite::createWithSpriteFrameName("cu_panel_large.png")) {
+    if (engine::Sprite* back = CxHelper::createSprite("cu_panel_large.png")) {
         back->setAnchorPoint(engine::Vec2(0, 0.5f));
         back->setScale(1.129032f);
         back->setRotation(-90);
         m_card->addChild(back, 0);
     }
-    if (engine::Sprite* image = engine::Sprite::createWithSpriteFrameName(picture)) {
+    if (engine::Sprite* image = CxHelper::createSprite(picture)) {
         image->setPosition(-100, 320);
         image->setScale(0.66f);
         image->setOpacity(100);
         m_card->addChild(image, 1);
     }
-    if (engine::Sprite* shareSprite = engine::Sprite::createWithSpriteFrameName("cu_btn_tw.png")) {
+    if (engine::Sprite* shareSprite = CxHelper::createSprite("cu_btn_tw.png")) {
         ccx::CCxMenuItemSprite* share = ccx::CCxMenuItemSprite::create(shareSprite, [](engine::Ref*) {
             ccx::CCxAudioManager::m_thisGlobal.playEffect("se_o28.mp3", false);
             CxHelper::sendSnsMsg(1, ccx::CCxStringResource::m_thisGlobal.getString("sns_share").c_str(), nullptr);

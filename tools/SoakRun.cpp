@@ -31,6 +31,8 @@
 namespace {
 
 constexpr int kFramesPerMinute = 60 * 60;
+// Time enough for the title to fade over into a stage (and for a splash to end), in frames.
+constexpr int kFramesIntoPlay = 3 * 60;
 // The desktop host's default window.
 constexpr float kFrameWidth = 540;
 constexpr float kFrameHeight = 960;
@@ -135,6 +137,19 @@ bool runSoak(const SoakOptions& options, SoakSummary& summary, std::string& erro
         progress.rebase(model);
         bool seeded = false;
         std::vector<std::string> found;
+        // What every frame is checked for; `compareSave` is false in a frame in which the player
+        // replaced the progress (see SoakSaveCheck::check).
+        auto checkFrame = [&](bool compareSave) {
+            progress.check(model, found);
+            saves.check(model, compareSave, found);
+            if (scenes.afterFrame(runningScene(), found)) {
+                ++summary.scenesEntered;
+                if (scenes.isStage()) ++summary.stagesEntered;
+            }
+            outcomes.afterFrame(summary);
+            summary.savesWritten = saves.saves();
+            report(found);
+        };
         const int frames = started ? options.minutes * kFramesPerMinute : 0;
         for (frame = 1; frame <= frames; ++frame) {
             monkey.beforeFrame(frame, replaceProgressButton());
@@ -152,15 +167,7 @@ bool runSoak(const SoakOptions& options, SoakSummary& summary, std::string& erro
                 progress.rebase(model);
                 if (dynamic_cast<engine::TransitionScene*>(runningScene())) ++summary.progressReplaced;
             }
-            progress.check(model, found);
-            saves.check(model, !answered, found);
-            if (scenes.afterFrame(runningScene(), found)) {
-                ++summary.scenesEntered;
-                if (scenes.isStage()) ++summary.stagesEntered;
-            }
-            outcomes.afterFrame(summary);
-            summary.savesWritten = saves.saves();
-            report(found);
+            checkFrame(!answered);
             if (frame % kFramesPerMinute == 0) printProgress(frame, options, summary);
         }
         if (started) {
@@ -168,9 +175,20 @@ bool runSoak(const SoakOptions& options, SoakSummary& summary, std::string& erro
             // saves the progress.
             monkey.finish();
             host.step();
+            // A monkey that never found its way into a stage leaves open whether the title can
+            // start one: its continue is then asked for once, as a player would.
+            bool asked = false;
+            for (int extra = 0; extra < kFramesIntoPlay && summary.stagesEntered == 0; ++extra) {
+                auto* title = dynamic_cast<CxSceneTitle*>(runningScene());
+                if (title && !asked) title->goPlayContinue();
+                asked = asked || title;
+                host.step();
+                checkFrame(true);
+            }
             host.enterBackground();
             progress.check(model, found);
             saves.check(model, true, found);
+            scenes.atEnd(found);
             summary.savesWritten = saves.saves();
             report(found);
         }

@@ -4,8 +4,8 @@
 
 // The monkey soak: the whole game started as the desktop host starts it, on a headless host, played
 // by SoakMonkey for a number of simulated minutes (frames of 1/60 s) while the invariants are
-// checked after every frame, and once the host has ended the game no node may be left alive. Each
-// violation is printed (with its frame) when found; a progress line goes to stderr every simulated
+// checked after every frame; by the end the game must have got past the splash and the title into
+// a stage, and once the host has ended the game no node may be left alive. Each violation is printed (with its frame) when found; a progress line goes to stderr every simulated
 // minute.
 struct SoakOptions {
     int minutes = 1;

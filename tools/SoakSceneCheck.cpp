@@ -10,10 +10,16 @@
 #include "title/CxSceneTitle.h"
 #include "tools/SoakScene.h"
 
+namespace {
+
+constexpr const char* kTitleKind = "title";
+
+}  // namespace
+
 std::string SoakSceneCheck::kindOf(engine::Scene* scene, bool& isStage) {
     isStage = false;
     if (dynamic_cast<CxSceneStarter*>(scene)) return "splash";
-    if (dynamic_cast<CxSceneTitle*>(scene)) return "title";
+    if (dynamic_cast<CxSceneTitle*>(scene)) return kTitleKind;
     if (dynamic_cast<CxSceneEnding*>(scene)) return "ending";
     if (auto* game = dynamic_cast<CxSceneVantoGame*>(scene)) {
         isStage = true;
@@ -35,6 +41,8 @@ bool SoakSceneCheck::afterFrame(engine::Scene* running, std::vector<std::string>
     m_last = running;
     m_inTransition = false;
     m_current = kindOf(running, m_isStage);
+    m_enteredTitle = m_enteredTitle || m_current == kTitleKind;
+    m_enteredStage = m_enteredStage || m_isStage;
 
     const size_t live = engine::Node::getLiveCount();
     const size_t inTree = soakscene::countNodes(running);
@@ -54,4 +62,12 @@ bool SoakSceneCheck::afterFrame(engine::Scene* running, std::vector<std::string>
                              std::to_string(baseline->second.bodies) + " the first time");
     }
     return true;
+}
+
+void SoakSceneCheck::atEnd(std::vector<std::string>& violations) const {
+    if (!m_enteredTitle && !m_enteredStage) {
+        violations.push_back("the game never got past the splash: the title never came");
+    } else if (!m_enteredStage) {
+        violations.push_back("the game never got past the title: no stage was entered");
+    }
 }

@@ -16,6 +16,9 @@ public:
     // Call after every frame with the running scene. True when a scene change ended in this frame;
     // what it left behind is then checked.
     bool afterFrame(engine::Scene* running, std::vector<std::string>& violations);
+    // Call once the run is over: a game that never got past its splash, or past its title into a
+    // stage, is stuck, however clean each frame was.
+    void atEnd(std::vector<std::string>& violations) const;
     // The kind of the scene the last change entered ("title", "stage 12", ...).
     const std::string& current() const { return m_current; }
     bool isStage() const { return m_isStage; }
@@ -32,4 +35,6 @@ private:
     bool m_inTransition = false;
     std::string m_current;
     bool m_isStage = false;
+    bool m_enteredTitle = false;
+    bool m_enteredStage = false;
 };

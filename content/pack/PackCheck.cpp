@@ -6,10 +6,12 @@
 #include "content/pack/PngSize.h"
 #include "content/pack/SourceNames.h"
 #include "content/pack/StringTable.h"
+#include "engine/Image.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -19,6 +21,11 @@ namespace content {
 namespace {
 
 std::string sizeText(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class PackChecker {
 public:
@@ -53,13 +60,19 @@ private:
     std::string path(const std::string& name) const { return (m_dir / name).string(); }
     void problem(const std::string& line) { m_report.problems.push_back(line); }
 
-    // A PNG that exists; with a size given, it must have that size.
+    // A PNG that exists and decodes whole (the game's own decoder: a file cut short or with
+    // flipped bits fails its checksums); with a size given, it must have that size.
     void checkPng(const std::string& what, const std::string& name, int width = 0, int height = 0) {
         ++m_report.checked;
         int w = 0, h = 0;
         if (!readPngSize(path(name), w, h)) return problem("missing " + what);
         if (width > 0 && (w != width || h != height)) {
-            problem(what + " is " + sizeText(w, h) + ", expected " + sizeText(width, height));
+            return problem(what + " is " + sizeText(w, h) + ", expected " + sizeText(width, height));
+        }
+        const std::string bytes = readBytes(path(name));
+        engine::Image image;
+        if (!image.initWithPngData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), name)) {
+            problem("damaged " + what + ": it does not decode as a PNG");
         }
     }
 

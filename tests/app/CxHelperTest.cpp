@@ -264,7 +264,14 @@ TEST_F(CxHelperNodes, ValueLabelPutsTheUnitAfterTheNumber) {
     EXPECT_GE(unit->getRotation(), 0.0f);
     EXPECT_LT(unit->getRotation(), 30.0f);
 
-    EXPECT_EQ(CxHelper::createValueLabel("no_such_frame.png", 1, nullptr, colour, 0), nullptr);
+    // Without its caption's picture the number still shows, on an empty stand-in.
+    engine::Sprite* uncaptioned = CxHelper::createValueLabel("no_such_frame.png", 1, nullptr, colour, 0);
+    ASSERT_NE(uncaptioned, nullptr);
+    EXPECT_EQ(uncaptioned->getContentSize(), engine::Size(0, 0));
+    ASSERT_EQ(uncaptioned->getChildrenCount(), 1u);
+    auto* number = dynamic_cast<engine::Label*>(uncaptioned->getChildren()[0]);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getString(), "1");
 }
 
 TEST_F(CxHelperNodes, NewBadgeSpinsInAfterItsDelayThenReports) {

@@ -165,9 +165,14 @@ TEST_F(CxLayerCommonTest, BackgroundsCoverTheWindowAboveTheGivenZ) {
     EXPECT_FLOAT_EQ(picture->getContentSize().width * picture->getScaleX(), 640);
     EXPECT_FLOAT_EQ(picture->getContentSize().height * picture->getScaleY(), 1024);
 
+    // A missing picture leaves an empty stand-in, which draws nothing, so the layer is still built.
     const size_t children = layer->getChildrenCount();
-    EXPECT_EQ(layer->createBackgroundSprite("no_such_frame.png", Color4B(), 0), nullptr);
-    EXPECT_EQ(layer->getChildrenCount(), children);
+    engine::Sprite* missing = layer->createBackgroundSprite("no_such_frame.png", Color4B(), 0);
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->getContentSize(), engine::Size(0, 0));
+    EXPECT_EQ(layer->getChildrenCount(), children + 1);
+    EXPECT_EQ(layer->createBackgroundSprite(nullptr, Color4B(), 0), nullptr);
+    EXPECT_EQ(layer->getChildrenCount(), children + 1);
 
     engine::LayerColor* colour = layer->createBackgroundColor(Color4B(1, 2, 3, 128), -3);
     ASSERT_NE(colour, nullptr);

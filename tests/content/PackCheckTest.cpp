@@ -90,6 +90,45 @@ TEST(PackCheck, NamesEachMissingPieceAndFails) {
     }
 }
 
+TEST(PackCheck, NamesEachPictureThatDoesNotDecodeAndFails) {
+    enum class Damage { CutShort, FlippedBit };
+    struct Case {
+        const char* file;
+        Damage damage;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"common.png", Damage::CutShort, "damaged page common.png of common.plist: it does not decode as a PNG"},
+        {"title_scene.png", Damage::FlippedBit,
+         "damaged page title_scene.png of title_scene.plist: it does not decode as a PNG"},
+        {"font_01.png", Damage::FlippedBit, "damaged page font_01.png of font_01.fnt: it does not decode as a PNG"},
+        {"bparticle09.png", Damage::CutShort, "damaged texture bparticle09.png: it does not decode as a PNG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        testsupport::TempDir tmp;
+        linkPack(contenttest::packDir(), tmp.path());
+        const fs::path damaged = fs::path(tmp.path()) / c.file;
+        std::string bytes = testsupport::readFile(damaged.string());
+        ASSERT_GT(bytes.size(), 100u);
+        // The header, with the picture's size, stays whole either way.
+        if (c.damage == Damage::CutShort) {
+            bytes.resize(bytes.size() - bytes.size() / 3);
+        } else {
+            bytes[bytes.size() / 2] ^= 0x10;
+        }
+        fs::remove(damaged);
+        tmp.write(c.file, bytes);
+
+        std::ostringstream out;
+        EXPECT_EQ(content::runPackCheck(tmp.path(), out), 1);
+        const std::vector<std::string> report = lines(out.str());
+        ASSERT_EQ(report.size(), 2u) << out.str();
+        EXPECT_EQ(report[0], c.problem);
+        EXPECT_NE(report.back().find(", 1 missing"), std::string::npos) << report.back();
+    }
+}
+
 TEST(PackCheck, PackWithoutManifestFails) {
     testsupport::TempDir tmp;
     std::ostringstream out;

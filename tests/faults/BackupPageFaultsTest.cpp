@@ -2,6 +2,7 @@
 // the save button stays usable, and the next try goes through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,15 +39,19 @@ protected:
 };
 
 TEST_F(BackupPageFaults, AFailedBackupIsToldAndCanBeTriedAgain) {
-    size_t calls = 0;
+    std::vector<ccx::FileWriteStep> steps;
     {
         // Counted on the model: a backup written from the page is one save of slot 2.
         faulttest::WriteSteps recorder;
         ASSERT_TRUE(model().save(2));
-        calls = recorder.steps().size();
+        steps = recorder.steps();
     }
-    ASSERT_GT(calls, 0u);
+    ASSERT_GT(steps.size(), 0u);
     ASSERT_NE(text("query_backup_save_failed_msg"), text("query_backup_save_success_msg"));
+    // The calls up to the rename, after which the new file is in place.
+    const size_t calls = static_cast<size_t>(
+        std::find(steps.begin(), steps.end(), ccx::FileWriteStep::Rename) - steps.begin() + 1);
+    ASSERT_LT(calls, steps.size());
     for (size_t k = 1; k <= calls; ++k) {
         SCOPED_TRACE("call " + std::to_string(k) + " fails");
         faulttest::Diagnostics diagnostics;
@@ -58,7 +63,15 @@ TEST_F(BackupPageFaults, AFailedBackupIsToldAndCanBeTriedAgain) {
         EXPECT_TRUE(saveButton()->isEnabled());
         EXPECT_EQ(diagnostics.messages().size(), 1u) << diagnostics.text();
     }
-    EXPECT_EQ(saveFromThePage(), text("query_backup_save_success_msg"));
+    // The folder cannot be synced after the rename: the backup is in place, and the page says so.
+    faulttest::Diagnostics diagnostics;
+    {
+        faulttest::WriteSteps faults({{steps.size(), ccx::FileWriteFault::Fail}});
+        EXPECT_EQ(saveFromThePage(), text("query_backup_save_success_msg"));
+    }
+    ASSERT_EQ(diagnostics.messages().size(), 1u) << diagnostics.text();
+    EXPECT_NE(diagnostics.messages()[0].find("saved, but the folder could not be synced"), std::string::npos)
+        << diagnostics.text();
     EXPECT_TRUE(page->m_savedOnce);
     EXPECT_FALSE(saveButton()->isEnabled());
     CxGameEntity saved;

@@ -103,6 +103,16 @@ protected:
         EXPECT_EQ(filesInFolder(), std::set<std::string>{CxGameEntity::getSaveFileName(0)});
     }
 
+    // A save whose new file is in place though its folder could not be synced: it has gone through
+    // and says so precisely, once, naming the file; no temporary file is left behind.
+    void expectSavedButNotSynced(faulttest::Diagnostics& diagnostics, const std::string& path) {
+        ASSERT_EQ(diagnostics.messages().size(), 1u) << diagnostics.text();
+        const std::string& message = diagnostics.messages()[0];
+        EXPECT_NE(message.find("'" + path + "' saved, but the folder could not be synced"), std::string::npos)
+            << message;
+        EXPECT_EQ(message.find("not written"), std::string::npos) << message;
+    }
+
     // The next save, with nothing failing, writes everything.
     void expectNextSaveWritesEverything() {
         EXPECT_TRUE(m_game.save());
@@ -118,7 +128,7 @@ protected:
     std::string m_previousBytes;
 };
 
-TEST_F(SaveFaults, AFailureAtAnyCallKeepsThePreviousSaveAndTheProgressInMemory) {
+TEST_F(SaveFaults, AFailureAtAnyCallBeforeTheRenameKeepsThePreviousSaveAndTheProgressInMemory) {
     const std::vector<FileWriteStep> clean = cleanSaveSteps();
     // Every kind of call is among those that fail in turn.
     const std::set<FileWriteStep> kinds(clean.begin(), clean.end());
@@ -127,20 +137,24 @@ TEST_F(SaveFaults, AFailureAtAnyCallKeepsThePreviousSaveAndTheProgressInMemory) 
         SCOPED_TRACE("call " + std::to_string(k) + " (" + stepName(clean[k - 1]) + ") fails");
         putBackPreviousSave();
         faulttest::Diagnostics diagnostics;
+        const bool inPlace = isAfterRename(clean[k - 1]);
         {
             faulttest::WriteSteps faults({{k, FileWriteFault::Fail}});
-            EXPECT_FALSE(m_game.save());
+            // Once the new file has replaced the old one the save has gone through.
+            EXPECT_EQ(m_game.save(), inPlace);
             // After a failure only the close that releases the new file follows.
             const std::vector<FileWriteStep>& made = faults.steps();
             EXPECT_TRUE(made.size() == k || (made.size() == k + 1 && made.back() == FileWriteStep::Close))
                 << "the save went on after a failed call";
         }
-        expectFailedSave(diagnostics);
-        if (isAfterRename(clean[k - 1])) {
-            // The new file is in place but not known to be on disk: the save counts as failed, so
-            // the progress stays to be saved again.
+        if (inPlace) {
+            expectSavedButNotSynced(diagnostics, savePath());
+            EXPECT_FALSE(m_game.m_dirty);
+            EXPECT_EQ(filesInFolder(), std::set<std::string>{CxGameEntity::getSaveFileName(0)});
             expectSaveHolds(m_expected);
+            m_game.m_dirty = true;
         } else {
+            expectFailedSave(diagnostics);
             EXPECT_EQ(readFile(savePath()), m_previousBytes);
             expectSaveHolds(m_previous);
         }
@@ -176,7 +190,7 @@ TEST_F(SaveFaults, ShortWritesAreFinishedAndAFailureAfterOneKeepsThePreviousSave
     }
 }
 
-TEST_F(SaveFaults, AFailedBackupCopyKeepsThePreviousBackup) {
+TEST_F(SaveFaults, AFailedBackupCopyKeepsThePreviousBackupAndACopyInPlaceIsWritten) {
     const std::string backupPath = CxGameEntity::getSavePath(1);
     const std::string oldBackup = "<?xml version=\"1.0\"?><userDefaultRoot/>";
     std::vector<FileWriteStep> clean;
@@ -191,13 +205,16 @@ TEST_F(SaveFaults, AFailedBackupCopyKeepsThePreviousBackup) {
         SCOPED_TRACE("call " + std::to_string(k) + " (" + stepName(clean[k - 1]) + ") fails");
         m_dir.write(CxGameEntity::getSaveFileName(1), oldBackup);
         faulttest::Diagnostics diagnostics;
+        const bool inPlace = isAfterRename(clean[k - 1]);
         {
             faulttest::WriteSteps faults({{k, FileWriteFault::Fail}});
-            EXPECT_FALSE(m_game.saveBackup(1));
+            // A copy that is in place is reported as written.
+            EXPECT_EQ(m_game.saveBackup(1), inPlace);
         }
         ASSERT_EQ(diagnostics.messages().size(), 1u) << diagnostics.text();
         EXPECT_NE(diagnostics.messages()[0].find(backupPath), std::string::npos) << diagnostics.text();
-        EXPECT_EQ(readFile(backupPath), isAfterRename(clean[k - 1]) ? m_previousBytes : oldBackup);
+        if (inPlace) expectSavedButNotSynced(diagnostics, backupPath);
+        EXPECT_EQ(readFile(backupPath), inPlace ? m_previousBytes : oldBackup);
         EXPECT_EQ(readFile(savePath()), m_previousBytes) << "the save itself changed";
         EXPECT_EQ(filesInFolder().size(), 2u) << "a temporary file was left";
         EXPECT_TRUE(m_game.saveBackup(1));

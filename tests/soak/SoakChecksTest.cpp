@@ -2,6 +2,7 @@
 // stand for is broken on purpose and must be reported; what the game does by its rules must pass.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,11 +12,13 @@
 #include "engine/Scene.h"
 #include "engine/Transition.h"
 #include "physics/CxLayerB2World.h"
+#include "play/CxSceneVantoGame.h"
 #include "progress/CxGameEntity.h"
 #include "support/SceneTestHost.h"
 #include "support/TempDir.h"
 #include "tools/SoakProgressCheck.h"
 #include "tools/SoakSaveCheck.h"
+#include "title/CxSceneTitle.h"
 #include "tools/SoakSceneCheck.h"
 
 using engine::Node;
@@ -224,6 +227,34 @@ TEST(SoakSceneCheck, WhatASceneChangeLeavesBehindIsReported) {
     world->m_world->CreateBody(&def);
     EXPECT_NE(joined(changeScene(ui, scenes, withBody)).find("1 physics bodies, 0 the first time"),
               std::string::npos);
+}
+
+TEST(SoakSceneCheck, AGameThatNeverGetsPastTheSplashOrTheTitleIsReported) {
+    const char* content = std::getenv("ZELLRUN_CONTENT_DIR");
+    ASSERT_NE(content, nullptr);
+    engine::FileUtils::getInstance()->setSearchPaths({content});
+    testsupport::SceneTestHost ui;
+    std::vector<std::string> found;
+    SoakSceneCheck splashOnly;
+    ASSERT_TRUE(splashOnly.afterFrame(ui.scene, found));
+    splashOnly.atEnd(found);
+    EXPECT_EQ(joined(found), "the game never got past the splash: the title never came\n");
+
+    SoakSceneCheck scenes;
+    found.clear();
+    ASSERT_TRUE(scenes.afterFrame(ui.scene, found));
+    changeScene(ui, scenes, CxSceneTitle::create());
+    ASSERT_EQ(scenes.current(), "title");
+    scenes.atEnd(found);
+    EXPECT_EQ(joined(found), "the game never got past the title: no stage was entered\n");
+
+    found.clear();
+    changeScene(ui, scenes, CxSceneVantoGame::create());
+    ASSERT_TRUE(scenes.isStage());
+    changeScene(ui, scenes, CxSceneTitle::create());
+    scenes.atEnd(found);
+    EXPECT_EQ(joined(found), "");
+    engine::FileUtils::getInstance()->setSearchPaths({});
 }
 
 }  // namespace

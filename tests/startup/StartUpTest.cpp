@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -277,4 +278,25 @@ TEST_F(StartUp, ADamagedSaveIsLeftAloneWithItsBackupsAndTheProgressProtected) {
     EXPECT_EQ(readFile(savePath(kSaveSlot)), damaged);
     EXPECT_EQ(readFile(savePath(kStartUpSlot)), backup);
     EXPECT_EQ(readFile(savePath(kSnapshotSlot)), snapshot);
+}
+
+TEST_F(StartUp, TheTemporaryFilesOfSavesCutShortAreRemovedBeforeTheSaveIsRead) {
+    writeSave();
+    const std::string saved = readFile(savePath(kSaveSlot));
+    // What kills between making a save's temporary file and renaming it leave, next to files of
+    // other names that only look alike.
+    const std::string save = CxGameEntity::getSaveFileName(kSaveSlot);
+    const std::string backup = CxGameEntity::getSaveFileName(kStartUpSlot);
+    const std::string stale[] = {save + ".tmp.Qx81Zk", save + ".tmp.000000", backup + ".tmp.aBcDeF"};
+    const std::string others[] = {save + ".tmp.Qx81Z", save + ".tmp.Qx81Zk~", "My" + save + ".tmp.Qx81Zk",
+                                  save + ".bak"};
+    for (const std::string& name : stale) dir.write(name, "<?xml version=\"1.0\"?><userDefa");
+    for (const std::string& name : others) dir.write(name, "the player's own");
+
+    startUp();
+
+    for (const std::string& name : stale) EXPECT_FALSE(std::filesystem::exists(dir.file(name))) << name;
+    for (const std::string& name : others) EXPECT_EQ(readFile(dir.file(name)), "the player's own") << name;
+    EXPECT_EQ(readFile(savePath(kSaveSlot)), saved);
+    EXPECT_EQ(CxGameEntity::m_thisGlobal.m_bootCount, 38u);
 }
