@@ -7,6 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/FileRead.h"
+#include "engine/WholeNumber.h"
+
 namespace {
 
 const char* const kMagic = "zellrun-replay";
@@ -23,9 +26,10 @@ std::vector<std::string> wordsOf(const std::string& line) {
 
 // A whole decimal word of digits only, within [0, most].
 bool readCount(const std::string& word, unsigned long most, unsigned long& value) {
-    if (word.empty() || word.size() > 10 || word.find_first_not_of("0123456789") != std::string::npos) return false;
-    value = std::strtoul(word.c_str(), nullptr, 10);
-    return value <= most;
+    uint64_t v = 0;
+    if (!engine::parseWholeNumber(word, 0, most, v)) return false;
+    value = static_cast<unsigned long>(v);
+    return true;
 }
 
 // A whole finite decimal number ("12", "-3.5", "0.125", "1.5e-05").
@@ -111,8 +115,8 @@ bool readEvent(const std::vector<std::string>& w, CxReplay& r, std::string& reas
     }
     CxReplay::Event e;
     unsigned long frame = 0;
-    if (!readCount(w[0], 0x7fffffffUL, frame)) {
-        reason = "bad frame number '" + w[0] + "'";
+    if (!readCount(w[0], CxReplay::kMaxFrame, frame)) {
+        reason = "bad frame number '" + w[0] + "' (0 to " + std::to_string(CxReplay::kMaxFrame) + ", an hour of play)";
         return false;
     }
     e.frame = static_cast<int>(frame);
@@ -185,14 +189,9 @@ bool CxReplay::parse(const std::string& text, CxReplay& replay, std::string& err
 }
 
 bool CxReplay::readFile(const std::string& path, CxReplay& replay, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!parse(text.str(), replay, error)) {
+    std::vector<unsigned char> bytes;
+    if (!engine::readRegularFile(path, kMaxFileBytes, bytes, error)) return false;
+    if (!parse(std::string(bytes.begin(), bytes.end()), replay, error)) {
         error = path + ": " + error;
         return false;
     }
