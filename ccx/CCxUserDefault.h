@@ -13,7 +13,7 @@ namespace ccx {
 class CCxUserDefault {
 public:
     // A store's file is read only up to this length; a longer one is refused as unreadable. A save
-    // with every stage played is about 40 KB.
+    // holds every stage and is about 70 KB.
     static constexpr size_t kMaxFileBytes = size_t(4) << 20;
 
     CCxUserDefault();

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 std::string systemReason(const std::string& path) {
-    return errno == ENOENT ? path + ": no such file" : "cannot read " + path + ": " + std::strerror(errno);
+    return "cannot read " + path + ": " + (errno == ENOENT ? "no such file" : std::strerror(errno));
 }
 
 std::string tooLarge(const std::string& path, size_t maxBytes) {

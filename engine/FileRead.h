@@ -13,7 +13,7 @@ constexpr size_t kMaxReadBytes = size_t(64) << 20;
 // FIFOs and sockets are refused before anything is read, so a read never blocks for a writer and
 // never streams without end; a file is never read past its limit. False, with `bytes` empty and one
 // of these reasons in `error`:
-//   "PATH: no such file", "PATH is a folder, not a file", "PATH is not a regular file",
+//   "cannot read PATH: no such file", "PATH is a folder, not a file", "PATH is not a regular file",
 //   "PATH is larger than N bytes", "cannot read PATH: <the system's reason>".
 bool readRegularFile(const std::string& path, size_t maxBytes, std::vector<unsigned char>& bytes, std::string& error);
 
