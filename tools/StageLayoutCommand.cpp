@@ -105,6 +105,10 @@ int runStagesCommand(const ToolArgs& args) {
             if (!readSetOption(args[++i], only)) return 2;
         } else if (args[i] == "--root" && i + 1 < args.size()) {
             root = args[++i];
+            if (root.empty()) {
+                std::fprintf(stderr, "stages layout: --root needs a path\n");
+                return 2;
+            }
         } else {
             std::fprintf(stderr, "stages layout: unknown option '%s'\n", args[i].c_str());
             return 2;

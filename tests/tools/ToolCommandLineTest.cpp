@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "ccx/CCxUserDefault.h"
 #include "play/CxReplay.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
@@ -86,6 +87,7 @@ TEST(ToolCommandLine, EmptyAndWrongPathsAreRefusedBeforeAnyWork) {
         {"stages solve --stage 2 --out ''", 2, "--out needs a path"},
         {"stages solve --stage 2 --table /nonexistent/x", 2, "--table: there is no folder /nonexistent"},
         {"stages solve --stage 2 --table " + dir.path(), 2, "is a folder, not a file"},
+        {"stages layout --check --root ''", 2, "stages layout: --root needs a path"},
     });
 }
 
@@ -104,6 +106,21 @@ TEST(ToolCommandLine, WhatIsNoPlayableReplayIsRefusedAtOnce) {
         {"replay " + dir.file("missing"), 1, "cannot read " + dir.file("missing") + ": no such file"},
         {"replay " + intMax, 1, "line 7: bad frame number '2147483647'"},
         {"replay " + twoBillion, 1, "line 7: bad frame number '2000000000'"},
+    });
+}
+
+TEST(ToolCommandLine, WhatIsNoSaveFileIsToldSo) {
+    testsupport::TempDir dir;
+    const std::string fifo = dir.file("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = dir.write("big.xml", std::string(ccx::CCxUserDefault::kMaxFileBytes + 1, ' '));
+    expectAnswers({
+        {"save verify " + dir.path(), 1, "save: " + dir.path() + " is a folder, not a file"},
+        {"save dump /dev/zero", 1, "save: /dev/zero is not a regular file"},
+        {"save verify " + fifo, 1, "save: " + fifo + " is not a regular file"},
+        {"save verify " + big, 1, "save: " + big + " is larger than " +
+                                      std::to_string(ccx::CCxUserDefault::kMaxFileBytes) + " bytes"},
+        {"save verify " + dir.file("absent.xml"), 1, "cannot read " + dir.file("absent.xml") + ": no such file"},
     });
 }
 
