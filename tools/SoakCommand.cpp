@@ -58,7 +58,8 @@ int runSoakCommand(const ToolArgs& args) {
             options.minutes = int(number);
         } else if (a == "--seed") {
             if (!engine::parseWholeNumber(value, 0, UINT32_MAX, number)) {
-                std::fprintf(stderr, "zellrun-tool soak: %s\n", engine::wholeNumberMistake(a, value, 0, UINT32_MAX).c_str());
+                std::fprintf(stderr, "zellrun-tool soak: %s\n",
+                             engine::wholeNumberMistake(a, value, 0, UINT32_MAX).c_str());
                 return 2;
             }
             options.seed = uint32_t(number);

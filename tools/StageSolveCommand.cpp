@@ -1,10 +1,10 @@
 // zellrun-tool stages solve [--stage INDEX] [--jobs N] [--out DIR] [--table FILE] [--content DIR]:
-// plays every stage (or the one at the play-order index) with the search bot through the game's touch path and prints per stage, in
-// stage order, whether it was cleared, the grabs used against the stage's allowances and the stars
-// (for a stage not cleared also the fewest aliens the search left); then "N passed, M failed". A
-// stage passes when it is cleared within touchPar + scoreOnStar5 grabs. Each stage is solved in a
-// process of its own, up to --jobs of them at once (default 1); a progress line goes to stderr as each
-// one ends. With --out the input of every cleared stage is written there as a replay file,
+// plays every stage (or the one at the play-order index) with the search bot through the game's touch
+// path and prints per stage, in stage order, whether it was cleared, the grabs used against the
+// stage's allowances and the stars (for a stage not cleared also the fewest aliens the search left);
+// then "N passed, M failed". A stage passes when it is cleared within touchPar + scoreOnStar5 grabs.
+// Each stage is solved in a process of its own, up to --jobs of them at once (default 1); a progress
+// line goes to stderr as each one ends. With --out the input of every cleared stage is written there as a replay file,
 // stageNNN.replay by stage index; with --table a Markdown table of all stages. Both are checked before
 // the first stage starts. The stages' processes end with the command, however it is ended.
 #include <sys/prctl.h>
@@ -15,7 +15,6 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -43,9 +42,10 @@ int usage() {
 bool makeOutFolder(const std::string& out, std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
-    if (std::filesystem::is_directory(out)) return true;
-    error = std::filesystem::exists(out) ? "--out: " + out + " is a file, not a folder"
-                                         : "--out: cannot make the folder " + out + ": " + ec.message();
+    std::error_code look;
+    if (std::filesystem::is_directory(out, look)) return true;
+    error = std::filesystem::exists(out, look) ? "--out: " + out + " is a file, not a folder"
+                                               : "--out: cannot make the folder " + out + ": " + ec.message();
     return false;
 }
 

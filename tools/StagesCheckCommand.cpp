@@ -31,7 +31,8 @@ int runStagesCheckCommand(const ToolArgs& args) {
             const uint64_t last = CxStageFactorySet::getStageCount() - 1;
             uint64_t index = 0;
             if (!engine::parseWholeNumber(args[++i], 0, last, index)) {
-                std::fprintf(stderr, "stages check: %s\n", engine::wholeNumberMistake("--stage", args[i], 0, last).c_str());
+                std::fprintf(stderr, "stages check: %s\n",
+                             engine::wholeNumberMistake("--stage", args[i], 0, last).c_str());
                 return 2;
             }
             only = long(index);
