@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "play/CxReplay.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
 
@@ -36,6 +37,7 @@ TEST(HostCommandLine, BadValuesAndReplayPathsAreRefusedAtOnce) {
     const std::string fifo = dir.file("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string intMax = dir.write("int-max.replay", kHeader + std::string("2147483647 down 320 672\n"));
+    const std::string pull = dir.write("pull.replay", kHeader + std::string("10 down 320 672\n17 up 20 572\n"));
     const std::string number = " takes a whole number from 1 to 1000000000, not ";
     const std::vector<CommandCase> cases = {
         {"--help", 0, "usage: zellrun [options]"},
@@ -51,6 +53,9 @@ TEST(HostCommandLine, BadValuesAndReplayPathsAreRefusedAtOnce) {
         {"--replay /dev/zero", 1, "/dev/zero is not a regular file"},
         {"--replay " + fifo, 1, fifo + " is not a regular file"},
         {"--replay " + intMax, 1, "line 7: bad frame number '2147483647'"},
+        {"--replay " + pull + " --frames " + std::to_string(CxReplay::kMaxFrame + 1) + " --screenshot " +
+             dir.file("x.png"),
+         2, "a replay's screenshot takes --frames up to " + std::to_string(CxReplay::kMaxFrame)},
     };
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c));
