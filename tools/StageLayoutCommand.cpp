@@ -92,7 +92,8 @@ int runStagesCommand(const ToolArgs& args) {
     if (args.empty() || args[0] != "layout") {
         std::fprintf(stderr, "usage: zellrun-tool stages layout [--set N] [--check] [--root DIR]\n");
         std::fprintf(stderr, "       zellrun-tool stages check [--stage INDEX] [--content DIR]\n");
-        std::fprintf(stderr, "       zellrun-tool stages solve [--stage INDEX] [--jobs N] [--out DIR] [--table FILE] [--content DIR]\n");
+        std::fprintf(stderr, "       zellrun-tool stages solve [--stage INDEX] [--jobs N] [--out DIR] [--table FILE]"
+                             " [--content DIR]\n");
         return 2;
     }
     bool check = false;
