@@ -1,8 +1,10 @@
 #include "ccx/CCxFileUtil.h"
 
-#include <cstdio>
+#include <string>
 
 #include "ccx/CCxAtomicFile.h"
+#include "ccx/CCxUserDefault.h"
+#include "engine/FileRead.h"
 #include "engine/FileUtils.h"
 
 namespace ccx {
@@ -15,17 +17,8 @@ bool fileExists(const char* path) { return engine::FileUtils::getInstance()->fil
 
 bool CCxFileUtil::readData(const char* path, std::vector<unsigned char>* out) {
     if (!path || !out) return false;
-    out->clear();
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
-    long length = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) length = std::ftell(f);
-    if (length > 0 && std::fseek(f, 0, SEEK_SET) == 0) {
-        out->resize(static_cast<size_t>(length));
-        if (std::fread(out->data(), 1, out->size(), f) != out->size()) out->clear();
-    }
-    std::fclose(f);
-    return !out->empty();
+    std::string error;
+    return engine::readRegularFile(path, CCxUserDefault::kMaxFileBytes, *out, error) && !out->empty();
 }
 
 bool CCxFileUtil::writeData(const char* path, const void* data, unsigned len) {

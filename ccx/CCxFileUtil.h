@@ -8,8 +8,9 @@ class CCxFileUtil {
 public:
     CCxFileUtil() = delete;
 
-    // Reads the whole file into `out`; `out` is emptied when fewer bytes than the file's length
-    // arrive. True when `out` holds any bytes (a missing, unreadable or empty file gives false).
+    // Reads the whole file into `out`: a regular file of at most CCxUserDefault::kMaxFileBytes
+    // (engine::readRegularFile). True when `out` holds any bytes (a missing, unreadable, too long
+    // or empty file, or one that is no regular file, gives false with `out` empty).
     static bool readData(const char* path, std::vector<unsigned char>* out);
     // Replaces the file with the bytes, all or nothing (writeFileAtomically); true when all `len`
     // bytes were written. On failure the previous file stays as it was.

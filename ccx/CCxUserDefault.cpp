@@ -85,7 +85,7 @@ bool CCxUserDefault::initWithFilePath(const char* path, bool readExisting) {
         m_xml->startFresh();
         return true;
     }
-    const engine::Data bytes = engine::FileUtils::getInstance()->readData(m_xml->m_path);
+    const engine::Data bytes = engine::FileUtils::getInstance()->readData(m_xml->m_path, kMaxFileBytes);
     if (bytes.isNull()) return false;
     std::unique_ptr<tinyxml2::XMLDocument> document = CCxXml::newDocument();
     if (document->Parse(reinterpret_cast<const char*>(bytes.getBytes()), bytes.getSize()) != tinyxml2::XML_SUCCESS ||

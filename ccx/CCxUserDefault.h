@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,10 @@ namespace ccx {
 // of a document (before initWithFilePath, after purge, after a failed read).
 class CCxUserDefault {
 public:
+    // A store's file is read only up to this length; a longer one is refused as unreadable. A save
+    // holds every stage and is about 70 KB.
+    static constexpr size_t kMaxFileBytes = size_t(4) << 20;
+
     CCxUserDefault();
     ~CCxUserDefault();
     CCxUserDefault(const CCxUserDefault&) = delete;
@@ -18,7 +23,8 @@ public:
 
     // Remembers `path` (meant to be absolute) and builds the document: a fresh, empty one when
     // `readExisting` is false or no file exists at the path; otherwise the file's. A file that
-    // gives no bytes, is not well-formed XML or holds no element leaves no document and gives false.
+    // gives no bytes, is longer than kMaxFileBytes, is not well-formed XML or holds no element leaves
+    // no document and gives false.
     bool initWithFilePath(const char* path, bool readExisting);
 
     // True exactly when the text is "true".

@@ -1,8 +1,8 @@
 #include "desktop/HostOptions.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
+
+#include "engine/WholeNumber.h"
 
 namespace desktop {
 
@@ -24,22 +24,28 @@ const char* const kHostUsage =
 
 namespace {
 
-bool parsePositive(const char* text, int& value) {
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(text, &end, 10);
-    if (errno != 0 || end == text || *end != '\0' || v <= 0 || v > 1000000000) return false;
+// The largest frame count or stage number the command line takes; the stage is checked against
+// the catalogue later.
+constexpr uint64_t kMaxCount = 1000000000;
+// The largest window side, pixels.
+constexpr uint64_t kMaxSide = 16384;
+
+bool parseCount(const char* text, int& value) {
+    uint64_t v = 0;
+    if (!engine::parseWholeNumber(text, 1, kMaxCount, v)) return false;
     value = static_cast<int>(v);
     return true;
 }
 
-bool parseSize(const char* text, int& width, int& height) {
-    int w = 0;
-    int h = 0;
-    char tail = '\0';
-    if (std::sscanf(text, "%dx%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
-    width = w;
-    height = h;
+bool parseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    uint64_t w = 0;
+    uint64_t h = 0;
+    if (x == std::string::npos || !engine::parseWholeNumber(text.substr(0, x), 1, kMaxSide, w) ||
+        !engine::parseWholeNumber(text.substr(x + 1), 1, kMaxSide, h))
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
     return true;
 }
 
@@ -63,14 +69,13 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions& o, std::st
         } else if (flag == "--size") {
             if (!value || !parseSize(value, o.width, o.height)) return needs("a size WxH, such as 540x960");
             ++i;
-        } else if (flag == "--frames") {
-            if (!value || !parsePositive(value, o.frames)) return needs("a positive number of frames");
-            ++i;
-        } else if (flag == "--stage") {
-            if (!value || !parsePositive(value, o.stage)) return needs("a stage number from 1");
-            ++i;
-        } else if (flag == "--lose-context-at-frame") {
-            if (!value || !parsePositive(value, o.loseContextAtFrame)) return needs("a frame number from 1");
+        } else if (flag == "--frames" || flag == "--stage" || flag == "--lose-context-at-frame") {
+            int& target = flag == "--frames" ? o.frames : flag == "--stage" ? o.stage : o.loseContextAtFrame;
+            if (!value) return needs("a whole number");
+            if (!parseCount(value, target)) {
+                error = engine::wholeNumberMistake(flag, value, 1, kMaxCount);
+                return false;
+            }
             ++i;
         } else if (flag == "--lang") {
             if (!value || (std::string(value) != "en" && std::string(value) != "ja")) return needs("en or ja");

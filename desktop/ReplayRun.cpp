@@ -27,6 +27,11 @@ int runReplay(const HostOptions& options) {
         std::fprintf(stderr, "zellrun: a replay's screenshot needs --frames N (the frame to show)\n");
         return 2;
     }
+    if (picture && options.frames > CxReplay::kMaxFrame) {
+        std::fprintf(stderr, "zellrun: a replay's screenshot takes --frames up to %d, the longest attempt\n",
+                     CxReplay::kMaxFrame);
+        return 2;
+    }
     engine::gl::HeadlessGl gl;  // before the host, which deletes the backend
     engine::HeadlessHost host(engine::Size(float(replay.frameWidth), float(replay.frameHeight)));
     if (picture && !gl.install(host)) {

@@ -5,12 +5,12 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 #include "engine/Diagnostics.h"
+#include "engine/FileRead.h"
 
 namespace engine {
 
@@ -148,18 +148,16 @@ bool FileUtils::fileExists(const std::string& name) const {
     return !fullPath(name).empty();
 }
 
-Data FileUtils::readData(const std::string& name) const {
+Data FileUtils::readData(const std::string& name, size_t maxBytes) const {
     const std::string path = fullPath(name);
     if (path.empty()) return Data();
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return Data();
     std::vector<unsigned char> bytes;
-    unsigned char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    return failed ? Data() : Data(std::move(bytes));
+    std::string error;
+    if (!readRegularFile(path, maxBytes, bytes, error)) {
+        reportProblemOnce(error);
+        return Data();
+    }
+    return Data(std::move(bytes));
 }
 
 std::string FileUtils::readString(const std::string& name) const {

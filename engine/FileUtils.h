@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FileRead.h"
 #include "engine/Value.h"
 
 namespace engine {
@@ -32,8 +33,9 @@ public:
     std::string fullPath(const std::string& name) const;
     bool fileExists(const std::string& name) const;
 
-    // The whole file; empty when it is missing or unreadable.
-    Data readData(const std::string& name) const;
+    // The whole file; empty when it is missing, unreadable or longer than `maxBytes` (reported,
+    // unless missing).
+    Data readData(const std::string& name, size_t maxBytes = kMaxReadBytes) const;
     std::string readString(const std::string& name) const;
 
     // An XML property list whose root is a dictionary; empty when missing or unparsable (reported).

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/FileRead.h"
+#include "engine/WholeNumber.h"
+
 namespace {
 
 const char* const kMagic = "zellrun-replay";
@@ -19,13 +22,6 @@ std::vector<std::string> wordsOf(const std::string& line) {
     std::string word;
     while (in >> word) words.push_back(word);
     return words;
-}
-
-// A whole decimal word of digits only, within [0, most].
-bool readCount(const std::string& word, unsigned long most, unsigned long& value) {
-    if (word.empty() || word.size() > 10 || word.find_first_not_of("0123456789") != std::string::npos) return false;
-    value = std::strtoul(word.c_str(), nullptr, 10);
-    return value <= most;
 }
 
 // A whole finite decimal number ("12", "-3.5", "0.125", "1.5e-05").
@@ -59,10 +55,10 @@ bool readHeader(int key, const std::vector<std::string>& w, CxReplay& r, std::st
         reason = "'" + std::string(k.name) + "' takes " + std::to_string(k.values) + " value" + (k.values == 1 ? "" : "s");
         return false;
     }
-    unsigned long a = 0, b = 0;
+    uint64_t a = 0, b = 0;
     switch (key) {
     case 0:
-        if (!readCount(w[1], 1000000, a) || a != unsigned(CxReplay::kFormatVersion)) {
+        if (!engine::parseWholeNumber(w[1], 0, 1000000, a) || a != unsigned(CxReplay::kFormatVersion)) {
             reason = "unsupported format version '" + w[1] + "' (this build reads " +
                      std::to_string(CxReplay::kFormatVersion) + ")";
             return false;
@@ -70,28 +66,28 @@ bool readHeader(int key, const std::vector<std::string>& w, CxReplay& r, std::st
         r.version = static_cast<int>(a);
         return true;
     case 1:
-        if (!readCount(w[1], 1000000, a)) {
+        if (!engine::parseWholeNumber(w[1], 0, 1000000, a)) {
             reason = "bad stage index '" + w[1] + "'";
             return false;
         }
         r.stage = static_cast<unsigned>(a);
         return true;
     case 2:
-        if (!readCount(w[1], 1000000, a)) {
+        if (!engine::parseWholeNumber(w[1], 0, 1000000, a)) {
             reason = "bad game kind '" + w[1] + "'";
             return false;
         }
         r.gameKind = static_cast<unsigned>(a);
         return true;
     case 3:
-        if (!readCount(w[1], 0xffffffffUL, a)) {
+        if (!engine::parseWholeNumber(w[1], 0, 0xffffffffUL, a)) {
             reason = "bad seed '" + w[1] + "' (0 to 4294967295)";
             return false;
         }
         r.seed = static_cast<uint32_t>(a);
         return true;
     case 4:
-        if (!readCount(w[1], 16384, a) || !readCount(w[2], 16384, b) || a == 0 || b == 0) {
+        if (!engine::parseWholeNumber(w[1], 1, 16384, a) || !engine::parseWholeNumber(w[2], 1, 16384, b)) {
             reason = "bad frame size '" + w[1] + " " + w[2] + "' (1 to 16384 pixels)";
             return false;
         }
@@ -110,9 +106,9 @@ bool readEvent(const std::vector<std::string>& w, CxReplay& r, std::string& reas
         return false;
     }
     CxReplay::Event e;
-    unsigned long frame = 0;
-    if (!readCount(w[0], 0x7fffffffUL, frame)) {
-        reason = "bad frame number '" + w[0] + "'";
+    uint64_t frame = 0;
+    if (!engine::parseWholeNumber(w[0], 0, CxReplay::kMaxFrame, frame)) {
+        reason = "bad frame number '" + w[0] + "' (0 to " + std::to_string(CxReplay::kMaxFrame) + ", an hour of play)";
         return false;
     }
     e.frame = static_cast<int>(frame);
@@ -185,14 +181,9 @@ bool CxReplay::parse(const std::string& text, CxReplay& replay, std::string& err
 }
 
 bool CxReplay::readFile(const std::string& path, CxReplay& replay, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!parse(text.str(), replay, error)) {
+    std::vector<unsigned char> bytes;
+    if (!engine::readRegularFile(path, kMaxFileBytes, bytes, error)) return false;
+    if (!parse(std::string(bytes.begin(), bytes.end()), replay, error)) {
         error = path + ": " + error;
         return false;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,9 +20,9 @@
 //   200 back 0 0              (origin top-left, y down; back ignores its position, write 0 0)
 //
 // The header lines come in this order, each exactly once. Numbers are decimal; frames and the
-// header values are non-negative integers (the seed below 2^32), positions finite decimal numbers
-// (an exponent allowed: 1.5e-05). A drag may leave the window as a mouse does, by at most the
-// window's own width or height (x from -W to 2W, y from -H to 2H).
+// header values are non-negative integers (the seed below 2^32, frames up to kMaxFrame), positions
+// finite decimal numbers (an exponent allowed: 1.5e-05). A drag may leave the window as a mouse
+// does, by at most the window's own width or height (x from -W to 2W, y from -H to 2H).
 // One finger only (touch id 0).
 struct CxReplay {
     enum EventKind { kDown, kMove, kUp, kCancel, kBack };
@@ -32,6 +33,10 @@ struct CxReplay {
         float y = 0;
     };
     static constexpr int kFormatVersion = 1;
+    // No attempt at a stage lasts longer than an hour (60 frames a second); a later event is refused.
+    static constexpr int kMaxFrame = 60 * 60 * 60;
+    // A replay file is read only up to this length; the longest replay of a stage is about 16 KB.
+    static constexpr size_t kMaxFileBytes = size_t(1) << 20;
 
     int version = kFormatVersion;
     unsigned stage = 0;
@@ -44,7 +49,8 @@ struct CxReplay {
     // Strict reading: false with "line N: reason" in `error` on the first fault; `replay` is then
     // left unchanged.
     static bool parse(const std::string& text, CxReplay& replay, std::string& error);
-    // parse() of a whole file; "cannot read FILE" when it cannot be opened.
+    // parse() of a whole file, "FILE: line N: reason"; a file that is missing, no regular file or
+    // longer than kMaxFileBytes is refused unread, with engine::readRegularFile's reason.
     static bool readFile(const std::string& path, CxReplay& replay, std::string& error);
 
     // The text form, which parse() reads back to an equal replay (positions exactly).

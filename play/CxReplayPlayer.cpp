@@ -113,6 +113,11 @@ void CxReplayPlayer::deliver(engine::HeadlessHost& host, const CxReplay::Event& 
 
 bool CxReplayPlayer::play(const CxReplay& replay, engine::HeadlessHost& host, Outcome& outcome, std::string& error,
                           int stopAfter) {
+    if (!replay.events.empty() && replay.events.back().frame > CxReplay::kMaxFrame) {
+        error = "an event at frame " + std::to_string(replay.events.back().frame) + ", past the longest attempt (" +
+                std::to_string(CxReplay::kMaxFrame) + " frames)";
+        return false;
+    }
     CxSceneVantoGame* scene = startStage(replay, host, error);
     if (!scene) return false;
     engine::Director* director = engine::Director::getInstance();

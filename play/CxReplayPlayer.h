@@ -35,7 +35,7 @@ public:
 
     // `host` must have the replay's frame size and the content pack on the search path (FileUtils).
     // False with the reason in `error` when the replay cannot be played (another frame size, a stage
-    // or game kind the game refuses, missing content).
+    // or game kind the game refuses, missing content, an event past CxReplay::kMaxFrame).
     // With `stopAfter` at 0 or more, play stops after that frame even when the stage is not over yet (a
     // picture of a moment of play); the outcome is then unfinished.
     static bool play(const CxReplay& replay, engine::HeadlessHost& host, Outcome& outcome, std::string& error,

@@ -7,25 +7,15 @@
 // to <build>/tools/zellrun-tool. ROOT defaults to the source tree this tool was built from.
 
 #include "tools/ToolCommands.h"
+#include "tools/ToolContent.h"
 
 #include "content/pack/PackCheck.h"
 #include "content/pack/SourceNames.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::string defaultPackDir() {
-    if (const char* dir = std::getenv("ZELLRUN_CONTENT_DIR")) return dir;
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? "content" : (self.parent_path().parent_path() / "content").string();
-}
 
 int usage() {
     std::fprintf(stderr, "usage: zellrun-tool content check [DIR] [--source ROOT]\n");
@@ -41,11 +31,11 @@ int runContentCommand(const ToolArgs& args) {
         if (args[i] == "--source") {
             if (++i == args.size()) return usage();
             source = args[i];
-        } else if (dir.empty()) {
+        } else if (dir.empty() && !args[i].empty()) {
             dir = args[i];
         } else {
             return usage();
         }
     }
-    return content::runPackCheck(dir.empty() ? defaultPackDir() : dir, std::cout, source);
+    return content::runPackCheck(dir.empty() ? toolContentDir() : dir, std::cout, source);
 }

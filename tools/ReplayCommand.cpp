@@ -17,9 +17,12 @@ int runReplayCommand(const ToolArgs& args) {
     std::string content = toolContentDir();
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--content" && i + 1 < args.size()) {
-            content = args[++i];
-            if (content.back() != '/') content += '/';
-        } else if (file.empty() && args[i].rfind("--", 0) != 0) {
+            std::string error;
+            if (!contentDirOption(args[++i], content, error)) {
+                std::fprintf(stderr, "replay: %s\n", error.c_str());
+                return 2;
+            }
+        } else if (file.empty() && !args[i].empty() && args[i].rfind("--", 0) != 0) {
             file = args[i];
         } else {
             file.clear();

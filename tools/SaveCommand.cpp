@@ -2,8 +2,10 @@
 // prints its progress, or why it does not load. Never writes anything.
 #include <cstdio>
 #include <string>
+#include <vector>
 
-#include "engine/FileUtils.h"
+#include "ccx/CCxUserDefault.h"
+#include "engine/FileRead.h"
 #include "progress/CxGameEntity.h"
 #include "progress/data/SaveDataKeys.h"
 #include "tools/ToolCommands.h"
@@ -96,9 +98,12 @@ int usage() {
 int runSaveCommand(const ToolArgs& args) {
     if (args.size() != 2 || (args[0] != "dump" && args[0] != "verify")) return usage();
     const std::string& file = args[1];
-    // A missing file would load as a first start; here it is an error.
-    if (!engine::FileUtils::getInstance()->fileExists(file)) {
-        std::fprintf(stderr, "zellrun-tool save: cannot read %s\n", file.c_str());
+    // A missing file would load as a first start, and one the game cannot read as damaged; here
+    // either is an error that says what is wrong with the file.
+    std::vector<unsigned char> bytes;
+    std::string error;
+    if (!engine::readRegularFile(file, ccx::CCxUserDefault::kMaxFileBytes, bytes, error)) {
+        std::fprintf(stderr, "zellrun-tool save: %s\n", error.c_str());
         return 1;
     }
     CxGameEntity entity;

@@ -2,17 +2,22 @@
 // whole game with random input for M simulated minutes (English unless --lang ja) and checks the
 // invariants as it goes (see SoakRun.h). Exit 0 when no invariant was broken, 1 when one was (or the
 // game did not start), 2 on bad arguments.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "engine/WholeNumber.h"
 #include "tools/SoakRun.h"
 #include "tools/ToolCommands.h"
 #include "tools/ToolContent.h"
 
 namespace {
+
+// The longest soak, a day of simulated play.
+constexpr uint64_t kMaxMinutes = 24 * 60;
 
 int usage() {
     std::fprintf(stderr,
@@ -21,13 +26,6 @@ int usage() {
                  "  language English unless --lang ja;\n"
                  "  without --data-dir the save files go to a fresh folder, removed after a clean run\n");
     return 2;
-}
-
-// A whole number in [lo, hi], or false.
-bool parseNumber(const std::string& text, unsigned long lo, unsigned long hi, unsigned long& out) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 10) return false;
-    out = std::stoul(text);
-    return out >= lo && out <= hi;
 }
 
 std::string makeTempDataDir() {
@@ -49,22 +47,32 @@ int runSoakCommand(const ToolArgs& args) {
             return usage();
         }
         const std::string& value = args[++i];
-        unsigned long number = 0;
+        uint64_t number = 0;
+        std::string error;
         if (a == "--minutes") {
-            if (!parseNumber(value, 1, 24 * 60, number)) {
-                std::fprintf(stderr, "zellrun-tool soak: --minutes takes 1 to 1440, not '%s'\n", value.c_str());
+            if (!engine::parseWholeNumber(value, 1, kMaxMinutes, number)) {
+                std::fprintf(stderr, "zellrun-tool soak: %s\n",
+                             engine::wholeNumberMistake(a, value, 1, kMaxMinutes).c_str());
                 return 2;
             }
             options.minutes = int(number);
         } else if (a == "--seed") {
-            if (!parseNumber(value, 0, 0xFFFFFFFFul, number)) {
-                std::fprintf(stderr, "zellrun-tool soak: --seed takes 0 to 4294967295, not '%s'\n", value.c_str());
+            if (!engine::parseWholeNumber(value, 0, UINT32_MAX, number)) {
+                std::fprintf(stderr, "zellrun-tool soak: %s\n",
+                             engine::wholeNumberMistake(a, value, 0, UINT32_MAX).c_str());
                 return 2;
             }
             options.seed = uint32_t(number);
         } else if (a == "--content") {
-            options.contentDir = value.back() == '/' ? value : value + "/";
+            if (!contentDirOption(value, options.contentDir, error)) {
+                std::fprintf(stderr, "zellrun-tool soak: %s\n", error.c_str());
+                return 2;
+            }
         } else if (a == "--data-dir") {
+            if (value.empty()) {
+                std::fprintf(stderr, "zellrun-tool soak: --data-dir needs a path\n");
+                return 2;
+            }
             options.dataDir = value;
         } else if (a == "--lang") {
             if (value != "en" && value != "ja") {

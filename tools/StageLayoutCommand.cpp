@@ -1,14 +1,17 @@
 // zellrun-tool stages layout [--set N] [--check] [--root DIR]: writes the designed carton lists into
 // stages/data/StageSetNNN.cpp (each list and its comment line, nothing else), or with --check only
 // compares them with what the designs give and fails on any difference.
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "engine/FileRead.h"
+#include "engine/WholeNumber.h"
 #include "tools/StageLayout.h"
 #include "tools/StageLayoutBuild.h"
 #include "tools/ToolCommands.h"
@@ -67,6 +70,20 @@ bool rewrite(const std::string& text, const std::vector<stagelayout::Stage>& sta
     return true;
 }
 
+// The designed set typed after --set; false, with the sets there are on stderr, for any other word.
+bool readSetOption(const std::string& word, long& set) {
+    const std::vector<uint32_t> sets = stagelayout::designedSets();
+    uint64_t id = 0;
+    if (engine::parseWholeNumber(word, 0, UINT32_MAX, id) && std::count(sets.begin(), sets.end(), uint32_t(id)) > 0) {
+        set = long(id);
+        return true;
+    }
+    std::string names;
+    for (const uint32_t s : sets) names += (names.empty() ? "" : ", ") + std::to_string(s);
+    std::fprintf(stderr, "stages layout: --set takes a designed set (%s), not '%s'\n", names.c_str(), word.c_str());
+    return false;
+}
+
 }  // namespace
 
 int runStagesCommand(const ToolArgs& args) {
@@ -75,19 +92,24 @@ int runStagesCommand(const ToolArgs& args) {
     if (args.empty() || args[0] != "layout") {
         std::fprintf(stderr, "usage: zellrun-tool stages layout [--set N] [--check] [--root DIR]\n");
         std::fprintf(stderr, "       zellrun-tool stages check [--stage INDEX] [--content DIR]\n");
-        std::fprintf(stderr, "       zellrun-tool stages solve [--stage N] [--out DIR] [--content DIR]\n");
+        std::fprintf(stderr, "       zellrun-tool stages solve [--stage INDEX] [--jobs N] [--out DIR] [--table FILE]"
+                             " [--content DIR]\n");
         return 2;
     }
     bool check = false;
-    long only = -1;
+    long only = -1;  // every designed set
     std::string root = ".";
     for (size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--check") {
             check = true;
         } else if (args[i] == "--set" && i + 1 < args.size()) {
-            only = std::strtol(args[++i].c_str(), nullptr, 10);
+            if (!readSetOption(args[++i], only)) return 2;
         } else if (args[i] == "--root" && i + 1 < args.size()) {
             root = args[++i];
+            if (root.empty()) {
+                std::fprintf(stderr, "stages layout: --root needs a path\n");
+                return 2;
+            }
         } else {
             std::fprintf(stderr, "stages layout: unknown option '%s'\n", args[i].c_str());
             return 2;
@@ -104,29 +126,34 @@ int runStagesCommand(const ToolArgs& args) {
         char name[64];
         std::snprintf(name, sizeof name, "/stages/data/StageSet%03u.cpp", setId);
         const std::string path = root + name;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "stages layout: cannot read %s\n", path.c_str());
+        std::vector<unsigned char> bytes;
+        std::string error;
+        if (!engine::readRegularFile(path, engine::kMaxReadBytes, bytes, error)) {
+            std::fprintf(stderr, "stages layout: %s\n", error.c_str());
             return 1;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
+        const std::string text(bytes.begin(), bytes.end());
         std::string updated;
-        if (!rewrite(text.str(), stages, &updated)) {
+        if (!rewrite(text, stages, &updated)) {
             std::fprintf(stderr, "stages layout: %s lacks a carton list of the designs\n", path.c_str());
             ++failures;
             continue;
         }
         if (check) {
-            if (updated != text.str()) {
+            if (updated != text) {
                 std::fprintf(stderr, "stages layout: %s differs from its designs\n", path.c_str());
                 ++failures;
             }
             continue;
         }
-        if (updated != text.str()) {
+        if (updated != text) {
             std::ofstream outFile(path, std::ios::binary | std::ios::trunc);
             outFile << updated;
+            outFile.close();
+            if (!outFile) {
+                std::fprintf(stderr, "stages layout: cannot write %s\n", path.c_str());
+                return 1;
+            }
             std::printf("%s: %zu lists written\n", path.c_str(), stages.size());
         }
     }

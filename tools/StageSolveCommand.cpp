@@ -1,40 +1,65 @@
-// zellrun-tool stages solve [--stage N] [--jobs N] [--out DIR] [--table FILE] [--content DIR]: plays
-// every stage (or one) with the search bot through the game's touch path and prints per stage, in
-// stage order, whether it was cleared, the grabs used against the stage's allowances and the stars
-// (for a stage not cleared also the fewest aliens the search left); then "N passed, M failed". A
-// stage passes when it is cleared within touchPar + scoreOnStar5 grabs. Each stage is solved in a
-// process of its own, up to --jobs of them at once (default 1); a progress line goes to stderr as each
-// one ends. With --out the input of every cleared stage is written there as a replay file,
-// stageNNN.replay by stage index; with --table a Markdown table of all stages.
+// zellrun-tool stages solve [--stage INDEX] [--jobs N] [--out DIR] [--table FILE] [--content DIR]:
+// plays every stage (or the one at the play-order index) with the search bot through the game's touch
+// path and prints per stage, in stage order, whether it was cleared, the grabs used against the
+// stage's allowances and the stars (for a stage not cleared also the fewest aliens the search left);
+// then "N passed, M failed". A stage passes when it is cleared within touchPar + scoreOnStar5 grabs.
+// Each stage is solved in a process of its own, up to --jobs of them at once (default 1); a progress
+// line goes to stderr as each one ends. With --out the input of every cleared stage is written there as a replay file,
+// stageNNN.replay by stage index; with --table a Markdown table of all stages. Both are checked before
+// the first stage starts. The stages' processes end with the command, however it is ended.
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "engine/WholeNumber.h"
 #include "stages/CxStageFactorySet.h"
 #include "stages/CxStageMeta.h"
 #include "tools/StageSolve.h"
 #include "tools/ToolCommands.h"
+#include "tools/ToolContent.h"
 
 namespace {
 
+// The most stage processes run at once.
+constexpr uint64_t kMaxJobs = 64;
+
 int usage() {
     std::fprintf(stderr,
-                 "usage: zellrun-tool stages solve [--stage N] [--jobs N] [--out DIR] [--table FILE] [--content DIR]\n");
+                 "usage: zellrun-tool stages solve [--stage INDEX] [--jobs N] [--out DIR] [--table FILE] [--content DIR]\n");
     return 2;
 }
 
-std::string defaultContentDir() {
-    if (const char* dir = std::getenv("ZELLRUN_CONTENT_DIR")) return dir;
+// The folder the replays go to, made when missing; false with the reason when it cannot be.
+bool makeOutFolder(const std::string& out, std::string& error) {
     std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? "content" : (self.parent_path().parent_path() / "content").string();
+    std::filesystem::create_directories(out, ec);
+    std::error_code look;
+    if (std::filesystem::is_directory(out, look)) return true;
+    error = std::filesystem::exists(out, look) ? "--out: " + out + " is a file, not a folder"
+                                               : "--out: cannot make the folder " + out + ": " + ec.message();
+    return false;
+}
+
+// Why the table cannot be written to `path` once the stages are solved, or "" when it can: it must
+// not be a folder, and its folder must exist and take new files (checked before the long solve).
+std::string tableFault(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return "--table: " + path + " is a folder, not a file";
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    if (!std::filesystem::is_directory(folder, ec)) return "--table: there is no folder " + folder.string();
+    const bool writable = std::filesystem::exists(path, ec) ? ::access(path.c_str(), W_OK) == 0
+                                                             : ::access(folder.c_str(), W_OK) == 0;
+    return writable ? "" : "--table: cannot write " + path;
 }
 
 // OUT/stageNNN.replay: the winning replay, after two comment lines that name the stage and the
@@ -111,6 +136,7 @@ bool startWorker(unsigned stage, const std::string& content, const std::string& 
     int fds[2];
     if (::pipe(fds) != 0) return false;
     std::fflush(nullptr);
+    const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0) {
         ::close(fds[0]);
@@ -118,6 +144,10 @@ bool startWorker(unsigned stage, const std::string& content, const std::string& 
         return false;
     }
     if (pid == 0) {
+        // A worker ends with the command, however the command ends (Ctrl-C, kill, a crash), even
+        // when it ended before this line ran.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(1);
         ::close(fds[0]);
         const std::string line = solveOne(stage, content, out).toLine() + "\n";
         // The report is far shorter than a pipe holds, so one write goes in whole.
@@ -157,31 +187,47 @@ std::string tableRow(unsigned stage, const StageResult& r) {
 }  // namespace
 
 int runStageSolveCommand(const ToolArgs& args) {
+    const unsigned count = CxStageFactorySet::getStageCount();
+    const uint64_t lastStage = count - 1;
     long only = -1;
     long jobs = 1;
     std::string out;
     std::string table;
-    std::string content = defaultContentDir();
+    std::string content = toolContentDir();
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--stage" && i + 1 < args.size()) {
-            only = std::strtol(args[++i].c_str(), nullptr, 10);
-        } else if (args[i] == "--jobs" && i + 1 < args.size()) {
-            jobs = std::strtol(args[++i].c_str(), nullptr, 10);
-            if (jobs < 1 || jobs > 64) return usage();
-        } else if (args[i] == "--out" && i + 1 < args.size()) {
-            out = args[++i];
-        } else if (args[i] == "--table" && i + 1 < args.size()) {
-            table = args[++i];
-        } else if (args[i] == "--content" && i + 1 < args.size()) {
-            content = args[++i];
+        const std::string& option = args[i];
+        if (i + 1 >= args.size()) return usage();
+        const std::string& value = args[++i];
+        uint64_t number = 0;
+        std::string error;
+        if (option == "--stage") {
+            if (!engine::parseWholeNumber(value, 0, lastStage, number))
+                error = engine::wholeNumberMistake(option, value, 0, lastStage);
+            only = long(number);
+        } else if (option == "--jobs") {
+            if (!engine::parseWholeNumber(value, 1, kMaxJobs, number))
+                error = engine::wholeNumberMistake(option, value, 1, kMaxJobs);
+            jobs = long(number);
+        } else if (option == "--out" || option == "--table") {
+            if (value.empty()) error = option + " needs a path";
+            (option == "--out" ? out : table) = value;
+        } else if (option == "--content") {
+            contentDirOption(value, content, error);
         } else {
             return usage();
         }
+        if (!error.empty()) {
+            std::fprintf(stderr, "stages solve: %s\n", error.c_str());
+            return 2;
+        }
     }
-    if (content.back() != '/') content += '/';
-    const unsigned count = CxStageFactorySet::getStageCount();
-    if (only >= long(count)) return usage();
-    if (!out.empty()) std::filesystem::create_directories(out);
+    std::string error;
+    if (!table.empty()) error = tableFault(table);
+    if (error.empty() && !out.empty()) makeOutFolder(out, error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "stages solve: %s\n", error.c_str());
+        return 2;
+    }
 
     std::vector<unsigned> stages;
     for (unsigned stage = 0; stage < count; ++stage)

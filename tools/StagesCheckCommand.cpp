@@ -3,12 +3,12 @@
 // a touch, and checks it (CxStageCheck). One line per stage on stdout, the faults on stderr, then
 // "N passed, M failed". Exit 1 when a stage fails.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "engine/Diagnostics.h"
 #include "engine/FileUtils.h"
 #include "engine/HeadlessHost.h"
+#include "engine/WholeNumber.h"
 #include "stages/CxStageCheck.h"
 #include "stages/CxStageFactorySet.h"
 #include "tools/ToolCommands.h"
@@ -21,12 +21,6 @@ int usage() {
     return 2;
 }
 
-bool readIndex(const std::string& word, long& index) {
-    char* end = nullptr;
-    index = std::strtol(word.c_str(), &end, 10);
-    return !word.empty() && *end == '\0' && index >= 0 && index < long(CxStageFactorySet::getStageCount());
-}
-
 }  // namespace
 
 int runStagesCheckCommand(const ToolArgs& args) {
@@ -34,14 +28,20 @@ int runStagesCheckCommand(const ToolArgs& args) {
     std::string content = toolContentDir();
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--stage" && i + 1 < args.size()) {
-            if (!readIndex(args[++i], only)) {
-                std::fprintf(stderr, "stages check: no stage index '%s' (0 to %u)\n", args[i].c_str(),
-                             CxStageFactorySet::getStageCount() - 1);
+            const uint64_t last = CxStageFactorySet::getStageCount() - 1;
+            uint64_t index = 0;
+            if (!engine::parseWholeNumber(args[++i], 0, last, index)) {
+                std::fprintf(stderr, "stages check: %s\n",
+                             engine::wholeNumberMistake("--stage", args[i], 0, last).c_str());
                 return 2;
             }
+            only = long(index);
         } else if (args[i] == "--content" && i + 1 < args.size()) {
-            content = args[++i];
-            if (content.back() != '/') content += '/';
+            std::string error;
+            if (!contentDirOption(args[++i], content, error)) {
+                std::fprintf(stderr, "stages check: %s\n", error.c_str());
+                return 2;
+            }
         } else {
             return usage();
         }

@@ -14,3 +14,17 @@ std::string toolContentDir() {
     }
     return dir.back() == '/' ? dir : dir + "/";
 }
+
+bool contentDirOption(const std::string& value, std::string& dir, std::string& error) {
+    if (value.empty()) {
+        error = "--content needs a path";
+        return false;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(value, ec)) {
+        error = "--content takes a folder; " + value + " is none";
+        return false;
+    }
+    dir = value.back() == '/' ? value : value + "/";
+    return true;
+}

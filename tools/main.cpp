@@ -18,26 +18,30 @@ const ToolCommand kCommands[] = {
     {"replay", runReplayCommand, "replay FILE [--content DIR]  play a replay back headless and print its outcome"},
     {"stages", runStagesCommand, "stages layout [--set N] [--check] [--root DIR]  write (or compare) the designed carton lists"},
     {"stages", runStagesCommand, "stages check [--stage INDEX] [--content DIR]  build, settle and play every stage untouched, and check it"},
-    {"stages", runStagesCommand, "stages solve [--stage N] [--jobs N] [--out DIR] [--table FILE] [--content DIR]  play the stages with the search bot"},
+    {"stages", runStagesCommand, "stages solve [--stage INDEX] [--jobs N] [--out DIR] [--table FILE] [--content DIR]  play the stages with the search bot"},
     {"soak", runSoakCommand, "soak [--minutes M] [--seed S] [--lang en|ja] [--content DIR] [--data-dir DIR]  play the whole game with random input and check it"},
 };
 
-void printUsage() {
-    std::fprintf(stderr, "usage: zellrun-tool COMMAND ...\n");
-    for (const ToolCommand& c : kCommands) std::fprintf(stderr, "  %s\n", c.usage);
+void printUsage(FILE* to) {
+    std::fprintf(to, "usage: zellrun-tool COMMAND ...\n");
+    for (const ToolCommand& c : kCommands) std::fprintf(to, "  %s\n", c.usage);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        printUsage();
+        printUsage(stderr);
         return 2;
+    }
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        printUsage(stdout);
+        return 0;
     }
     for (const ToolCommand& c : kCommands) {
         if (std::strcmp(argv[1], c.name) == 0) return c.run(ToolArgs(argv + 2, argv + argc));
     }
     std::fprintf(stderr, "zellrun-tool: unknown command '%s'\n", argv[1]);
-    printUsage();
+    printUsage(stderr);
     return 2;
 }

@@ -55,7 +55,9 @@ TEST(HostOptions, MalformedOrMissingValuesAndUnknownFlagsAreRefused) {
         {"--size", "540"},     {"--size", "0x960"},     {"--size", "540x960x2"}, {"--size"},
         {"--frames", "0"},     {"--frames", "ten"},     {"--frames", "5s"},      {"--stage", "-1"},
         {"--lang", "fr"},      {"--screenshot"},        {"--lose-context-at-frame", "0"},
-        {"--fullscreen"},      {"--frames"},
+        {"--fullscreen"},      {"--frames"},            {"--frames", "5 "},      {"--frames", "1e3"},
+        {"--frames", "3.5"},   {"--frames", "+5"},      {"--stage", "abc"},      {"--stage", ""},
+        {"--size", " 540x960"}, {"--size", "+540x960"}, {"--size", "540x960 "}, {"--size", "540x"},
     };
     for (const auto& args : bad) {
         HostOptions o;

@@ -41,6 +41,18 @@ CxReplayPlayer::Outcome playBack(const CxReplay& replay) {
     return outcome;
 }
 
+// A replay made in code, not read from a file, is held to the same longest attempt as a file.
+TEST(CxReplayPlayerTest, AnEventPastTheLongestAttemptIsRefusedBeforePlay) {
+    CxReplay replay = recordedThrow();
+    replay.events.push_back({CxReplay::kMaxFrame + 1, CxReplay::kBack, 0, 0});
+    engine::HeadlessHost host(engine::Size(float(replay.frameWidth), float(replay.frameHeight)));
+    CxReplayPlayer::Outcome outcome;
+    std::string error;
+    EXPECT_FALSE(CxReplayPlayer::play(replay, host, outcome, error));
+    EXPECT_EQ(error, "an event at frame " + std::to_string(CxReplay::kMaxFrame + 1) + ", past the longest attempt (" +
+                         std::to_string(CxReplay::kMaxFrame) + " frames)");
+}
+
 TEST(CxReplayPlayerTest, ARecordedPlayReplaysToTheSameOutcome) {
     testsupport::TempDir dir;
     std::string error;

@@ -3,6 +3,7 @@
 #include "play/CxReplay.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -91,6 +92,11 @@ TEST(CxReplayTest, DamagedFilesNameTheLineAtFault) {
         {"long event", h + "10 down 320 672 0\n", "line 7: an event is 'FRAME KIND X Y'"},
         {"unknown kind", h + "10 press 320 672\n", "line 7: unknown event kind 'press'"},
         {"frame not a number", h + "1O down 320 672\n", "line 7: bad frame number '1O'"},
+        {"frame past an hour", h + std::to_string(CxReplay::kMaxFrame + 1) + " down 320 672\n",
+         "line 7: bad frame number"},
+        {"frame at the top of an int", h + "2147483647 down 320 672\n", "line 7: bad frame number '2147483647'"},
+        {"frame two billion", h + "2000000000 down 320 672\n", "line 7: bad frame number '2000000000'"},
+        {"frame beyond 64 bits", h + "99999999999999999999999 down 320 672\n", "line 7: bad frame number"},
         {"frames going back", h + "10 down 320 672\n\n9 up 320 672\n", "line 9: frame 9 comes after frame 10"},
         {"position not a number", h + "10 down 3x0 672\n", "line 7: bad position"},
         {"position not finite", h + "10 down nan 672\n", "line 7: bad position"},
@@ -112,11 +118,50 @@ TEST(CxReplayTest, DamagedFilesNameTheLineAtFault) {
     }
 }
 
+TEST(CxReplayTest, AnEventInTheLastFrameOfAnHourIsKept) {
+    const std::string text = kHeader + std::to_string(CxReplay::kMaxFrame) + " back 0 0\n";
+    CxReplay r;
+    std::string error;
+    ASSERT_TRUE(CxReplay::parse(text, r, error)) << error;
+    ASSERT_EQ(r.events.size(), 1u);
+    EXPECT_EQ(r.events[0].frame, CxReplay::kMaxFrame);
+}
+
+// Neither a folder, a device that never ends, a FIFO without a writer nor a file past the length
+// limit is read: each is refused at once with what it is.
+TEST(CxReplayTest, WhatIsNoReplayFileIsRefusedUnread) {
+    testsupport::TempDir dir;
+    const std::string fifo = dir.file("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = dir.write("big.replay", kHeader + std::string(CxReplay::kMaxFileBytes, '\n'));
+    const std::string atLimit =
+        dir.write("limit.replay", kHeader + std::string(CxReplay::kMaxFileBytes - std::string(kHeader).size(), '\n'));
+    struct Case {
+        std::string path;
+        std::string error;
+    };
+    const Case cases[] = {
+        {dir.path(), dir.path() + " is a folder, not a file"},
+        {"/dev/zero", "/dev/zero is not a regular file"},
+        {fifo, fifo + " is not a regular file"},
+        {big, big + " is larger than " + std::to_string(CxReplay::kMaxFileBytes) + " bytes"},
+    };
+    for (const Case& c : cases) {
+        CxReplay r;
+        std::string error;
+        EXPECT_FALSE(CxReplay::readFile(c.path, r, error)) << c.path;
+        EXPECT_EQ(error, c.error);
+    }
+    CxReplay r;
+    std::string error;
+    EXPECT_TRUE(CxReplay::readFile(atLimit, r, error)) << error;
+}
+
 TEST(CxReplayTest, AMissingFileIsNamed) {
     CxReplay r;
     std::string error;
     EXPECT_FALSE(CxReplay::readFile("/nonexistent/x.replay", r, error));
-    EXPECT_EQ(error, "cannot read /nonexistent/x.replay");
+    EXPECT_EQ(error, "cannot read /nonexistent/x.replay: no such file");
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ TEST(SoakToolTest, BadArgumentsAreRefusedWithTheReason) {
         const char* args;
         const char* reason;
     } cases[] = {
-        {"soak --minutes 0", "--minutes takes 1 to 1440"},
-        {"soak --minutes ten", "--minutes takes 1 to 1440"},
-        {"soak --seed -3", "--seed takes 0 to 4294967295"},
+        {"soak --minutes 0", "--minutes takes a whole number from 1 to 1440"},
+        {"soak --minutes ten", "--minutes takes a whole number from 1 to 1440"},
+        {"soak --seed -3", "--seed takes a whole number from 0 to 4294967295"},
         {"soak --lang fr", "--lang takes en or ja"},
         {"soak --speed 2", "unknown option '--speed'"},
         {"soak --minutes", "'--minutes' needs a value"},

@@ -31,6 +31,22 @@ size_t filesIn(const std::string& folder) {
     return n;
 }
 
+// A store file is read up to its length limit and not a byte further; a longer one is left on disk
+// as it is.
+TEST(CCxUserDefault, AFileLongerThanTheLimitIsRefusedAndKept) {
+    TempDir dir;
+    const std::string document = "<?xml version=\"1.0\"?><userDefaultRoot><a>1</a></userDefaultRoot>";
+    const std::string atLimit = document + std::string(CCxUserDefault::kMaxFileBytes - document.size(), ' ');
+    const std::string fits = dir.write("fits.xml", atLimit);
+    const std::string tooLong = dir.write("long.xml", atLimit + " ");
+    CCxUserDefault store;
+    ASSERT_TRUE(store.initWithFilePath(fits.c_str(), true));
+    EXPECT_EQ(store.getIntegerForKey("a"), 1);
+    EXPECT_FALSE(store.initWithFilePath(tooLong.c_str(), true));
+    EXPECT_EQ(store.getIntegerForKey("a", -1), -1);
+    EXPECT_EQ(readFile(tooLong).size(), CCxUserDefault::kMaxFileBytes + 1);
+}
+
 TEST(CCxUserDefault, AFreshDocumentHasTheDeclarationAndAnEmptyRoot) {
     TempDir dir;
     CCxUserDefault store;

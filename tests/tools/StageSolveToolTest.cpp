@@ -1,10 +1,20 @@
 // zellrun-tool stages solve: the bot clears a small stage within its touchPar with whole-pixel input
 // inside the window, the replay it writes plays back to the same clear on its own, a second run
-// writes the very same replay, and the table holds the stage's row.
+// writes the very same replay, and the table holds the stage's row. Ending the command, however it
+// is ended, ends the processes that solve its stages.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "play/CxReplay.h"
 #include "support/RunCommand.h"
@@ -67,6 +77,81 @@ TEST(StageSolveToolTest, ClearsAStageWithinParAndItsReplayPlaysTheSame) {
     std::string again;
     ASSERT_EQ(runTool("stages solve --stage 2 --jobs 2 --out " + dir.file("b"), &again), 0) << again;
     EXPECT_EQ(testsupport::readFile(dir.file("b/stage002.replay")), replay);
+}
+
+// The state letter of a process ('R', 'S', 'Z', ...) and its parent, from /proc; false when it is gone.
+bool readProcess(pid_t pid, char& state, pid_t& parent) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    // "pid (name) state parent ...": the name may hold anything, so read on after its last ')'.
+    const size_t close = line.rfind(')');
+    int ppid = 0;
+    if (close == std::string::npos || std::sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) != 2) return false;
+    parent = pid_t(ppid);
+    return true;
+}
+
+bool isRunning(pid_t pid) {
+    char state = 0;
+    pid_t parent = 0;
+    return readProcess(pid, state, parent) && state != 'Z';
+}
+
+std::vector<pid_t> runningChildrenOf(pid_t parent) {
+    std::vector<pid_t> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        char state = 0;
+        pid_t ppid = 0;
+        const pid_t pid = pid_t(std::stol(name));
+        if (readProcess(pid, state, ppid) && ppid == parent && state != 'Z') children.push_back(pid);
+    }
+    return children;
+}
+
+// Polls `done` every 50 ms for up to `seconds`.
+template <typename Done>
+bool waitFor(Done done, int seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// Stage 58 takes the search far longer than the few seconds its worker is given to end.
+TEST(StageSolveToolTest, EndingTheCommandEndsItsWorkers) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+        const pid_t command = ::fork();
+        ASSERT_GE(command, 0);
+        if (command == 0) {
+            // As from a terminal: Ctrl-C ends the command even when this test runs in the background.
+            ::signal(SIGINT, SIG_DFL);
+            std::freopen("/dev/null", "w", stdout);
+            std::freopen("/dev/null", "w", stderr);
+            ::execl(ZELLRUN_TOOL, ZELLRUN_TOOL, "stages", "solve", "--stage", "58", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        std::vector<pid_t> workers;
+        const bool started = waitFor([&] { return (workers = runningChildrenOf(command)).size() == 1; }, 60);
+        ::kill(command, signal);
+        int status = 0;
+        ::waitpid(command, &status, 0);
+        EXPECT_TRUE(started) << workers.size() << " workers";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        const bool ended = waitFor([&] {
+            for (const pid_t worker : workers)
+                if (isRunning(worker)) return false;
+            return true;
+        }, 5);
+        EXPECT_TRUE(ended) << "a worker of the ended command still runs";
+        for (const pid_t worker : workers)
+            if (isRunning(worker)) ::kill(worker, SIGKILL);
+    }
 }
 
 TEST(StageSolveToolTest, BadJobCountsAreRefused) {
