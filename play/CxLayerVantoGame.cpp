@@ -95,7 +95,20 @@ void CxLayerVantoGame::addSpriteBody(CxSpriteBody* body, int zOrder) {
 }
 
 void CxLayerVantoGame::addComment(CxCartonComment* comment) {
-    if (comment) m_commentLayer->addChild(comment);
+    if (!comment) return;
+    // A comment that would cross one still on the field is left unsaid, so that a crowd of talking
+    // aliens stays readable.
+    for (engine::Node* child : m_commentLayer->getChildren()) {
+        if (static_cast<CxCartonComment*>(child)->getPath().intersectsRect(comment->getPath())) {
+            comment->stopAllActions();
+            return;
+        }
+    }
+    m_commentLayer->addChild(comment);
+}
+
+void CxLayerVantoGame::hideComments() {
+    m_commentLayer->setVisible(false);
 }
 
 void CxLayerVantoGame::setState(int state) {
