@@ -129,6 +129,8 @@ const FrameWords kWords[] = {
 constexpr int kMaxPx = 64;
 constexpr int kMaxTextPx = 120;  // words alone grow to fill their frame
 constexpr int kMaxProsePx = 40;
+// How-to sentences: dark ink with a light rim, so they read on the light page and on a dimmed field.
+constexpr WordStyle kProseWords = {ink::kLine, ink::kWhite, 3};
 
 void stamp(const FrameCanvas& c, const std::string& words, const Area& a) {
     cairo_t* cr = c.cr;
@@ -192,7 +194,7 @@ bool paintWordPicture(const FrameCanvas& canvas, const std::string& name) {
                       kMaxTextPx);
             break;
         case Look::Prose:
-            drawWords(canvas, words, 2, 2, canvas.w - 4, canvas.h - 4, kBoldWords, kMaxProsePx);
+            drawWords(canvas, words, 2, 2, canvas.w - 4, canvas.h - 4, kProseWords, kMaxProsePx);
             break;
         case Look::Stamp: stamp(canvas, words, a); break;
         case Look::Button: button(canvas, words, a); break;
