@@ -1,4 +1,5 @@
-// A crowd of talking aliens stays readable: no comment is drawn across another one.
+// A crowd of talking aliens stays readable: no comment is drawn across another one, nor cut at the
+// window's edge.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ constexpr int kAliensPerRow = 6;
 constexpr int kRows = 2;
 constexpr int kFrames = 60 * 20;  // twenty seconds of play
 
-TEST(CxLayerVantoGameComments, TwelveTalkingAliensNeverDrawTwoCommentsAcrossEachOther) {
+TEST(CxLayerVantoGameComments, TwelveTalkingAliensNeverDrawTwoCommentsAcrossEachOtherNorOutOfTheWindow) {
     for (long seed : {1L, 2L, 3L}) {
         SCOPED_TRACE(seed);
         srand48(seed);
@@ -49,7 +50,7 @@ TEST(CxLayerVantoGameComments, TwelveTalkingAliensNeverDrawTwoCommentsAcrossEach
         ccx::CCxStringResource::m_thisGlobal.load(strings.c_str());
         const float top = field.addGround();
         for (int row = 0; row < kRows; ++row) {
-            for (int i = 0; i < kAliensPerRow; ++i) field.addAlien(-2.0f + 0.8f * i, top + 0.36f + 0.72f * row);
+            for (int i = 0; i < kAliensPerRow; ++i) field.addAlien(-2.2f + 0.88f * i, top + 0.36f + 0.72f * row);
         }
         field.layer->start();
 
@@ -61,6 +62,12 @@ TEST(CxLayerVantoGameComments, TwelveTalkingAliensNeverDrawTwoCommentsAcrossEach
             mostAtOnce = std::max(mostAtOnce, static_cast<int>(comments.size()));
             for (size_t i = 0; i < comments.size(); ++i) {
                 if (std::find(seen.begin(), seen.end(), comments[i]) == seen.end()) seen.push_back(comments[i]);
+                const engine::Rect box = drawnBox(comments[i]);
+                const Vec2 low = comments[i]->getParent()->convertToWorldSpace(box.origin);
+                const Vec2 high = comments[i]->getParent()->convertToWorldSpace(Vec2(box.getMaxX(), box.getMaxY()));
+                ASSERT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= 640 && high.y <= 1024)
+                    << "frame " << frame << ": \"" << static_cast<engine::Label*>(comments[i])->getString()
+                    << "\" runs out of the window";
                 for (size_t j = i + 1; j < comments.size(); ++j) {
                     ASSERT_FALSE(overlap(drawnBox(comments[i]), drawnBox(comments[j])))
                         << "frame " << frame << ": \"" << static_cast<engine::Label*>(comments[i])->getString()
