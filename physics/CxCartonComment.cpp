@@ -1,6 +1,8 @@
 #include "physics/CxCartonComment.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <cstdlib>
 #include <string>
 
@@ -25,6 +27,15 @@ constexpr float kRiseMove = 25.0f;
 
 float radians(float degrees) {
     return degrees * 3.14159265358979f / 180.0f;
+}
+
+// The smallest upright box holding all the points.
+engine::Rect boundsOf(std::initializer_list<engine::Vec2> points) {
+    float x0 = points.begin()->x, y0 = points.begin()->y, x1 = x0, y1 = y0;
+    for (const engine::Vec2& p : points) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return engine::Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
 }  // namespace
@@ -58,6 +69,26 @@ float CxCartonComment::emitDirection(unsigned index) {
     return kEmitDirections[index % 6];
 }
 
+void CxCartonComment::measurePath(const engine::Vec2& travel, float tiltDegrees) {
+    const engine::Size size = getContentSize();
+    const engine::Mat4 toParent = getNodeToParentTransform();
+    const engine::Vec2 a = toParent.transformPoint(engine::Vec2(0, 0));
+    const engine::Vec2 b = toParent.transformPoint(engine::Vec2(size.width, 0));
+    const engine::Vec2 c = toParent.transformPoint(engine::Vec2(0, size.height));
+    const engine::Vec2 d = toParent.transformPoint(engine::Vec2(size.width, size.height));
+    const engine::Rect start = boundsOf({a, b, c, d});
+    const engine::Rect end(start.origin + travel, start.size);
+    // The label turns about its position: a corner at distance r swings by at most 2 r sin(tilt / 2).
+    const engine::Vec2 at = getPosition();
+    float reach = 0;
+    for (const engine::Vec2& corner : {a, b, c, d}) reach = std::max(reach, (corner - at).length());
+    const float swing = 2 * reach * std::sin(radians(std::fabs(tiltDegrees)) / 2);
+    const engine::Rect swept = boundsOf({start.origin, engine::Vec2(start.getMaxX(), start.getMaxY()), end.origin,
+                                         engine::Vec2(end.getMaxX(), end.getMaxY())});
+    m_path = engine::Rect(swept.origin.x - swing, swept.origin.y - swing, swept.size.width + 2 * swing,
+                          swept.size.height + 2 * swing);
+}
+
 void CxCartonComment::startMotion(const meta& m) {
     setScale(m.scale);
     if (m.style == kCommentRise) {
@@ -65,6 +96,7 @@ void CxCartonComment::startMotion(const meta& m) {
         const float offset = engine::random01() * 30.0f + 40.0f;
         setPosition(engine::Vec2(left ? m.x - offset : m.x + offset, m.y - 5.0f));
         const engine::Vec2 up(0.0f, kRiseMove);
+        measurePath(up * 2, 0);
         runAction(engine::Sequence::create(
             engine::MoveBy::create(kPhase, up),
             engine::Spawn::create(engine::MoveBy::create(kPhase, up), engine::FadeOut::create(kPhase)),
@@ -91,6 +123,7 @@ void CxCartonComment::startMotion(const meta& m) {
     setPosition(engine::Vec2(m.x + distance * sinA, m.y + distance * cosA));
     setRotation(angle);
     const engine::Vec2 step(move * sinA, move * cosA);
+    measurePath(step * 2, tilt * 2);
     runAction(engine::Sequence::create(
         engine::Spawn::create(engine::MoveBy::create(kPhase, step), engine::RotateBy::create(kPhase, tilt)),
         engine::Spawn::create(engine::MoveBy::create(kPhase, step), engine::RotateBy::create(kPhase, tilt),

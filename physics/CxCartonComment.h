@@ -29,9 +29,16 @@ public:
     // six directions taken in turn.
     static float emitDirection(unsigned index);
 
+    // The part of its parent the comment passes over in its whole life, rotation and tilt included.
+    const engine::Rect& getPath() const { return m_path; }
+
 private:
     CxCartonComment() = default;
 
     // Places the label at its start and runs the two one-second phases of its style.
     void startMotion(const meta& m);
+    // Sets m_path from the label's box at its start, the way it travels and how far it tilts.
+    void measurePath(const engine::Vec2& travel, float tiltDegrees);
+
+    engine::Rect m_path;
 };

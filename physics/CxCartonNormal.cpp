@@ -27,8 +27,12 @@ bool CxCartonNormal::setupNormal(CxLayerB2World* game, float x, float y, float a
     const std::string frame = "char_box_n0" + std::to_string(picture + 1) + ".png";
     buildCarton(game, shape, 5.0f, 0.25f, 0.0f, bullet, false, frame.c_str());
 
-    const engine::Color4F tint = ccx::getColorPhase(static_cast<float>(random01()), 0.4f, 1.0f);
-    setColor(engine::Color3B(static_cast<uint8_t>(tint.r * 255), static_cast<uint8_t>(tint.g * 255),
-                             static_cast<uint8_t>(tint.b * 255)));
+    setColor(tintForPhase(static_cast<float>(random01())));
     return CxCarton::setup(game, x, y, angle);
+}
+
+engine::Color3B CxCartonNormal::tintForPhase(float phase) {
+    const engine::Color4F tint = ccx::getColorPhase(phase, kTintLow, kTintHigh);
+    return engine::Color3B(static_cast<uint8_t>(tint.r * 255), static_cast<uint8_t>(tint.g * 255),
+                           static_cast<uint8_t>(tint.b * 255));
 }

@@ -47,15 +47,16 @@ ccx::CCxMenuItemSprite* createBoxButton(const char* picture, const engine::Vec2&
     return item;
 }
 
-// A line of the game-over panel.
+// A line of the game-over panel, at its full size unless it is wider than the panel's paper.
 engine::Label* createRecordLine(const std::string& text, const engine::Vec2& position) {
     engine::Label* label = CxHelper::createBitmapLabel(kFont, text, engine::TextHAlignment::Center);
     if (!label) return nullptr;
     label->setPosition(position);
     label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     label->setColor(engine::Color3B::BLACK);
-    label->setScale(1.0f);
     label->setAdditionalKerning(-6);
+    const float width = label->getContentSize().width;
+    label->setScale(width > CxLayerVantoFailed::kRecordLineWidth ? CxLayerVantoFailed::kRecordLineWidth / width : 1.0f);
     return label;
 }
 

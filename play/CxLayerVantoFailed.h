@@ -18,6 +18,8 @@ public:
     static constexpr int kTagRetry = 24003;
     static constexpr int kTagPass = 24004;
     static constexpr int kTagMoreGame = 24006;
+    // The widest a line of the game-over panel is drawn: its 580-unit paper less 30 on each side.
+    static constexpr float kRecordLineWidth = 520;
 
     static CxLayerVantoFailed* create();
 

@@ -10,6 +10,7 @@
 #include "engine/ActionsComposite.h"
 #include "engine/ActionsInstant.h"
 #include "engine/ActionsInterval.h"
+#include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/ProgressFromTo.h"
@@ -95,7 +96,26 @@ void CxLayerVantoGame::addSpriteBody(CxSpriteBody* body, int zOrder) {
 }
 
 void CxLayerVantoGame::addComment(CxCartonComment* comment) {
-    if (comment) m_commentLayer->addChild(comment);
+    if (!comment) return;
+    // A comment that would cross one still on the field, or run out of the window, is left unsaid:
+    // a crowd of talking aliens stays readable, and no comment is cut at the window's edge.
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Vec2 low = m_commentLayer->convertToNodeSpace(engine::Vec2::ZERO);
+    const engine::Vec2 high = m_commentLayer->convertToNodeSpace(engine::Vec2(win.width, win.height));
+    const engine::Rect& path = comment->getPath();
+    bool said = path.getMinX() >= low.x && path.getMaxX() <= high.x && path.getMinY() >= low.y && path.getMaxY() <= high.y;
+    for (engine::Node* child : m_commentLayer->getChildren()) {
+        said = said && !static_cast<CxCartonComment*>(child)->getPath().intersectsRect(path);
+    }
+    if (said) {
+        m_commentLayer->addChild(comment);
+    } else {
+        comment->stopAllActions();
+    }
+}
+
+void CxLayerVantoGame::hideComments() {
+    m_commentLayer->setVisible(false);
 }
 
 void CxLayerVantoGame::setState(int state) {

@@ -50,7 +50,11 @@ public:
 
     // Cartons go into the carton batch, everything else onto the layer. Ignores null.
     void addSpriteBody(CxSpriteBody* body, int zOrder) override;
+    // Adds the comment to the comment layer, unless its path crosses that of one already there or
+    // leaves the window.
     void addComment(CxCartonComment* comment) override;
+    // The comments are no longer drawn (the result or failed screen has come over the field).
+    void hideComments();
 
     void setState(int state);
     // Settles the filled stage with 120 fixed steps and starts play; only once.

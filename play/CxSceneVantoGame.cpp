@@ -408,6 +408,7 @@ void CxSceneVantoGame::showGameOver() {
     } else {
         musicTo(0.4f, 0.6f);
     }
+    m_gameLayer->hideComments();
     m_frontLayer->runHideAction();
     m_frontLayer->setMenuCallback(nullptr);
     m_phase = kPhaseOutcome;
@@ -426,6 +427,7 @@ void CxSceneVantoGame::showGameClear() {
         result->setMenuCallback([this](engine::Ref* sender) { onMenu(sender); });
     }
     musicTo(0.2f, 0.6f);
+    m_gameLayer->hideComments();
     m_frontLayer->runHideAction();
     m_frontLayer->setMenuCallback(nullptr);
     m_phase = kPhaseOutcome;

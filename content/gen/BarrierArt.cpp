@@ -15,8 +15,13 @@ enum class Part { Back, Front, Whole };
 // wing's pin and a chain link.
 enum class Extra { None, Wheels, Peg, Pin, Link };
 
+// How light a barrier's face is drawn. The tint of each stage set then gives its colour: a deep face
+// stands out on the light backgrounds of the sets that use it, a light one on the dark backgrounds.
+enum class Tone { Deep, Light };
+
 struct BarrierRecipe {
     const char* frame;
+    Tone tone;
     const BarrierPolygons* table;  // null for pictures made only of an extra
     int firstPolygon;
     int polygonCount;              // 0: every polygon from firstPolygon on
@@ -31,66 +36,73 @@ struct BarrierRecipe {
 constexpr double kSeesawShift = -50;
 
 const BarrierRecipe kRecipes[] = {
-    {"ground_500_u.png", &kPolygonsGround500, 0, 0, Part::Back, false, 0, Extra::None},
-    {"ground_500_b.png", &kPolygonsGround500, 0, 0, Part::Front, false, 0, Extra::None},
-    {"ground_truck_u.png", &kPolygonsTruck, 0, 0, Part::Back, false, 0, Extra::None},
-    {"ground_truck_b.png", &kPolygonsTruck, 0, 0, Part::Front, false, 0, Extra::Wheels},
-    {"ground_roof.png", &kPolygonsRoof, 0, 0, Part::Whole, false, 0, Extra::None},
-    {"ground_pod_in.png", &kPolygonsVessel, 0, 0, Part::Back, true, 0, Extra::None},
-    {"ground_pod_out.png", &kPolygonsVessel, 0, 0, Part::Front, false, 0, Extra::None},
-    {"ground_pod_stub_b.png", &kPolygonsPotLid, 0, 0, Part::Back, false, 0, Extra::None},
-    {"ground_pod_stub_u.png", &kPolygonsPotLid, 0, 0, Part::Front, false, 0, Extra::None},
-    {"ground_plate_u.png", &kPolygonsPlate500, 0, 0, Part::Back, false, 0, Extra::None},
-    {"ground_plate_b.png", &kPolygonsPlate500, 0, 0, Part::Front, false, 0, Extra::None},
-    {"ground_pole_u.png", &kPolygonsPole, 0, 0, Part::Back, false, 0, Extra::None},
-    {"ground_pole_b.png", &kPolygonsPole, 0, 0, Part::Front, false, 0, Extra::None},
-    {"ground_shelf_in.png", &kPolygonsShelf, 0, 0, Part::Back, true, 0, Extra::None},
-    {"ground_shelf_out.png", &kPolygonsShelf, 0, 0, Part::Front, false, 0, Extra::None},
-    {"ground_drawer_small.png", &kPolygonsDrawer, 0, 0, Part::Whole, true, 0, Extra::None},
-    {"ground_drawer_big.png", &kPolygonsDrawerBig, 0, 0, Part::Whole, true, 0, Extra::None},
-    {"ground_slope_u.png", &kPolygonsSlope, 0, 0, Part::Back, false, 0, Extra::None},
-    {"ground_slope_b.png", &kPolygonsSlope, 0, 0, Part::Front, false, 0, Extra::None},
-    {"ground_prop_u.png", nullptr, 0, 0, Part::Back, false, 0, Extra::Peg},
-    {"ground_prop_b.png", nullptr, 0, 0, Part::Front, false, 0, Extra::Peg},
-    {"ground_plate_180.png", &kPolygonsPlate180, 0, 0, Part::Whole, false, 0, Extra::None},
-    {"ground_bottle_in.png", &kPolygonsTank, 0, 0, Part::Back, true, 0, Extra::None},
-    {"ground_bottle_out.png", &kPolygonsTank, 0, 0, Part::Front, false, 0, Extra::None},
-    {"ground_mixer_in.png", &kPolygonsMixer, 0, 0, Part::Back, true, 0, Extra::None},
-    {"ground_mixer_out.png", &kPolygonsMixer, 0, 0, Part::Front, false, 0, Extra::None},
-    {"ground_pulley_plate1.png", &kPolygonsPulleyPlate, 0, 0, Part::Whole, false, 0, Extra::None},
-    {"ground_pulley_plate2.png", &kPolygonsPulleyPlate, 0, 0, Part::Whole, false, 0, Extra::None},
-    {"ground_pulley_gondola.png", &kPolygonsPulleyGondola, 0, 0, Part::Whole, false, 0, Extra::None},
-    {"ground_seesaw_base_u.png", &kPolygonsSeesawBase, 0, 0, Part::Back, false, kSeesawShift, Extra::None},
-    {"ground_seesaw_base_b.png", &kPolygonsSeesawBase, 0, 0, Part::Front, false, kSeesawShift, Extra::None},
-    {"ground_seesaw_board_u.png", &kPolygonsSeesawBoard, 0, 0, Part::Back, false, kSeesawShift, Extra::None},
-    {"ground_seesaw_board_b.png", &kPolygonsSeesawBoard, 0, 0, Part::Front, false, kSeesawShift, Extra::None},
-    {"ground_120_u.png", &kPolygonsGround120, 0, 0, Part::Back, false, 0, Extra::None},
-    {"ground_120_b.png", &kPolygonsGround120, 0, 0, Part::Front, false, 0, Extra::None},
-    {"ground_cage_in.png", &kPolygonsCage, 0, 0, Part::Back, true, 0, Extra::None},
-    {"ground_cage_out.png", &kPolygonsCage, 0, 0, Part::Front, false, 0, Extra::None},
-    {"ground_cage_chain.png", nullptr, 0, 0, Part::Front, false, 0, Extra::Link},
-    {"ground_v_u1.png", &kPolygonsV, 0, 1, Part::Back, false, 0, Extra::None},
-    {"ground_v_u2.png", &kPolygonsV, 1, 1, Part::Back, false, 0, Extra::None},
-    {"ground_v_b1.png", &kPolygonsV, 0, 1, Part::Front, false, 0, Extra::None},
-    {"ground_v_b2.png", &kPolygonsV, 1, 1, Part::Front, false, 0, Extra::None},
-    {"ground_400_u.png", &kPolygonsGround400, 0, 0, Part::Back, false, 0, Extra::None},
-    {"ground_400_b.png", &kPolygonsGround400, 0, 0, Part::Front, false, 0, Extra::None},
-    {"ground_wing_h.png", &kPolygonsWing, 1, 1, Part::Whole, false, 0, Extra::None},
-    {"ground_wing_v.png", &kPolygonsWing, 0, 1, Part::Whole, false, 0, Extra::None},
-    {"ground_wing_pin.png", nullptr, 0, 0, Part::Front, false, 0, Extra::Pin},
-    {"ground_capsule.png", &kPolygonsCapsule, 0, 0, Part::Whole, true, 0, Extra::None},
+    {"ground_500_u.png", Tone::Deep, &kPolygonsGround500, 0, 0, Part::Back, false, 0, Extra::None},
+    {"ground_500_b.png", Tone::Deep, &kPolygonsGround500, 0, 0, Part::Front, false, 0, Extra::None},
+    {"ground_truck_u.png", Tone::Deep, &kPolygonsTruck, 0, 0, Part::Back, false, 0, Extra::None},
+    {"ground_truck_b.png", Tone::Deep, &kPolygonsTruck, 0, 0, Part::Front, false, 0, Extra::Wheels},
+    {"ground_roof.png", Tone::Deep, &kPolygonsRoof, 0, 0, Part::Whole, false, 0, Extra::None},
+    {"ground_pod_in.png", Tone::Deep, &kPolygonsVessel, 0, 0, Part::Back, true, 0, Extra::None},
+    {"ground_pod_out.png", Tone::Deep, &kPolygonsVessel, 0, 0, Part::Front, false, 0, Extra::None},
+    {"ground_pod_stub_b.png", Tone::Deep, &kPolygonsPotLid, 0, 0, Part::Back, false, 0, Extra::None},
+    {"ground_pod_stub_u.png", Tone::Deep, &kPolygonsPotLid, 0, 0, Part::Front, false, 0, Extra::None},
+    {"ground_plate_u.png", Tone::Deep, &kPolygonsPlate500, 0, 0, Part::Back, false, 0, Extra::None},
+    {"ground_plate_b.png", Tone::Deep, &kPolygonsPlate500, 0, 0, Part::Front, false, 0, Extra::None},
+    {"ground_pole_u.png", Tone::Deep, &kPolygonsPole, 0, 0, Part::Back, false, 0, Extra::None},
+    {"ground_pole_b.png", Tone::Deep, &kPolygonsPole, 0, 0, Part::Front, false, 0, Extra::None},
+    {"ground_shelf_in.png", Tone::Deep, &kPolygonsShelf, 0, 0, Part::Back, true, 0, Extra::None},
+    {"ground_shelf_out.png", Tone::Deep, &kPolygonsShelf, 0, 0, Part::Front, false, 0, Extra::None},
+    {"ground_drawer_small.png", Tone::Deep, &kPolygonsDrawer, 0, 0, Part::Whole, true, 0, Extra::None},
+    {"ground_drawer_big.png", Tone::Deep, &kPolygonsDrawerBig, 0, 0, Part::Whole, true, 0, Extra::None},
+    {"ground_slope_u.png", Tone::Deep, &kPolygonsSlope, 0, 0, Part::Back, false, 0, Extra::None},
+    {"ground_slope_b.png", Tone::Deep, &kPolygonsSlope, 0, 0, Part::Front, false, 0, Extra::None},
+    {"ground_prop_u.png", Tone::Light, nullptr, 0, 0, Part::Back, false, 0, Extra::Peg},
+    {"ground_prop_b.png", Tone::Light, nullptr, 0, 0, Part::Front, false, 0, Extra::Peg},
+    {"ground_plate_180.png", Tone::Light, &kPolygonsPlate180, 0, 0, Part::Whole, false, 0, Extra::None},
+    {"ground_bottle_in.png", Tone::Deep, &kPolygonsTank, 0, 0, Part::Back, true, 0, Extra::None},
+    {"ground_bottle_out.png", Tone::Deep, &kPolygonsTank, 0, 0, Part::Front, false, 0, Extra::None},
+    {"ground_mixer_in.png", Tone::Light, &kPolygonsMixer, 0, 0, Part::Back, true, 0, Extra::None},
+    {"ground_mixer_out.png", Tone::Light, &kPolygonsMixer, 0, 0, Part::Front, false, 0, Extra::None},
+    {"ground_pulley_plate1.png", Tone::Light, &kPolygonsPulleyPlate, 0, 0, Part::Whole, false, 0, Extra::None},
+    {"ground_pulley_plate2.png", Tone::Light, &kPolygonsPulleyPlate, 0, 0, Part::Whole, false, 0, Extra::None},
+    {"ground_pulley_gondola.png", Tone::Light, &kPolygonsPulleyGondola, 0, 0, Part::Whole, false, 0, Extra::None},
+    {"ground_seesaw_base_u.png", Tone::Deep, &kPolygonsSeesawBase, 0, 0, Part::Back, false, kSeesawShift, Extra::None},
+    {"ground_seesaw_base_b.png", Tone::Deep, &kPolygonsSeesawBase, 0, 0, Part::Front, false, kSeesawShift, Extra::None},
+    {"ground_seesaw_board_u.png", Tone::Deep, &kPolygonsSeesawBoard, 0, 0, Part::Back, false, kSeesawShift, Extra::None},
+    {"ground_seesaw_board_b.png", Tone::Deep, &kPolygonsSeesawBoard, 0, 0, Part::Front, false, kSeesawShift, Extra::None},
+    {"ground_120_u.png", Tone::Light, &kPolygonsGround120, 0, 0, Part::Back, false, 0, Extra::None},
+    {"ground_120_b.png", Tone::Light, &kPolygonsGround120, 0, 0, Part::Front, false, 0, Extra::None},
+    {"ground_cage_in.png", Tone::Light, &kPolygonsCage, 0, 0, Part::Back, true, 0, Extra::None},
+    {"ground_cage_out.png", Tone::Light, &kPolygonsCage, 0, 0, Part::Front, false, 0, Extra::None},
+    {"ground_cage_chain.png", Tone::Light, nullptr, 0, 0, Part::Front, false, 0, Extra::Link},
+    {"ground_v_u1.png", Tone::Light, &kPolygonsV, 0, 1, Part::Back, false, 0, Extra::None},
+    {"ground_v_u2.png", Tone::Light, &kPolygonsV, 1, 1, Part::Back, false, 0, Extra::None},
+    {"ground_v_b1.png", Tone::Light, &kPolygonsV, 0, 1, Part::Front, false, 0, Extra::None},
+    {"ground_v_b2.png", Tone::Light, &kPolygonsV, 1, 1, Part::Front, false, 0, Extra::None},
+    {"ground_400_u.png", Tone::Light, &kPolygonsGround400, 0, 0, Part::Back, false, 0, Extra::None},
+    {"ground_400_b.png", Tone::Light, &kPolygonsGround400, 0, 0, Part::Front, false, 0, Extra::None},
+    {"ground_wing_h.png", Tone::Light, &kPolygonsWing, 1, 1, Part::Whole, false, 0, Extra::None},
+    {"ground_wing_v.png", Tone::Light, &kPolygonsWing, 0, 1, Part::Whole, false, 0, Extra::None},
+    {"ground_wing_pin.png", Tone::Light, nullptr, 0, 0, Part::Front, false, 0, Extra::Pin},
+    {"ground_capsule.png", Tone::Deep, &kPolygonsCapsule, 0, 0, Part::Whole, true, 0, Extra::None},
 };
 
-// Light greys: every barrier picture is tinted at run time.
-const Rgb kFace = {0.96, 0.96, 0.96};
-const Rgb kGrain = {0.88, 0.88, 0.88};
-const Rgb kDepth = {0.76, 0.76, 0.76};
-const Rgb kEdge = {0.42, 0.42, 0.42};
-const Rgb kInside = {0.70, 0.70, 0.70};
+// Greys: every barrier picture is tinted at run time. The face's grey is the tone's; grain, depth,
+// tape and inside are shades of it. The outline is near black whatever the tone, and wide, so that
+// the outline of a barrier reads on a background whose brightness is close to its face.
+struct Palette {
+    Rgb face, grain, depth, tape, inside;
+};
+Palette paletteOf(Tone tone) {
+    const double f = tone == Tone::Deep ? 0.5 : 0.96;
+    const auto grey = [f](double share) { return Rgb{f * share, f * share, f * share}; };
+    return {grey(1.0), grey(0.92), grey(0.92), grey(0.9), grey(0.73)};
+}
+const Rgb kEdge = {0.12, 0.12, 0.12};
+constexpr double kFaceOutlineWidth = 10;   // half of it shows round the faces
+constexpr double kDepthOutlineWidth = 8;
 // Depth goes up and to the right.
 constexpr Point kDepthStep = {6, -8};
 constexpr double kGrainSpacing = 14;
-const Rgb kTape = {0.86, 0.86, 0.86};
 constexpr double kTapeWidth = 26;
 constexpr double kTapeMinSide = 60;  // faces at least this wide and high carry a strip of tape
 
@@ -133,7 +145,7 @@ Polygon hull(Polygon points) {
 
 void path(cairo_t* cr, const Polygon& p) { polygonPath(cr, p.data(), static_cast<int>(p.size())); }
 
-void drawInnerWall(cairo_t* cr, const std::vector<Polygon>& polygons) {
+void drawInnerWall(cairo_t* cr, const std::vector<Polygon>& polygons, const Palette& palette) {
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
     for (const Polygon& p : polygons) {
         for (const Point& q : p) {
@@ -141,7 +153,7 @@ void drawInnerWall(cairo_t* cr, const std::vector<Polygon>& polygons) {
         }
     }
     cairo_rectangle(cr, x0 + kDepthStep.x, y0 + kDepthStep.y, x1 - x0, y1 - y0);
-    setColour(cr, kInside, 0.45);
+    setColour(cr, palette.inside, 0.45);
     cairo_fill(cr);
 }
 
@@ -155,22 +167,22 @@ void outlineUnder(cairo_t* cr, const std::vector<Polygon>& shapes, double width)
     cairo_stroke(cr);
 }
 
-void drawDepths(cairo_t* cr, const std::vector<Polygon>& polygons) {
+void drawDepths(cairo_t* cr, const std::vector<Polygon>& polygons, const Palette& palette) {
     std::vector<Polygon> hulls;
     for (const Polygon& p : polygons) {
         Polygon both = p;
         for (const Point& q : p) both.push_back({q.x + kDepthStep.x, q.y + kDepthStep.y});
         hulls.push_back(hull(both));
     }
-    outlineUnder(cr, hulls, 4);
+    outlineUnder(cr, hulls, kDepthOutlineWidth);
     for (const Polygon& h : hulls) path(cr, h);
-    setColour(cr, kDepth);
+    setColour(cr, palette.depth);
     cairo_fill(cr);
 }
 
 // Diagonal grain lines (the corrugation seen through the print), all on one grid so they run on
 // across seams, and a strip of packing tape across broad faces.
-void drawFaceMarks(cairo_t* cr, const Polygon& p) {
+void drawFaceMarks(cairo_t* cr, const Polygon& p, const Palette& palette) {
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
     for (const Point& q : p) {
         x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
@@ -182,54 +194,54 @@ void drawFaceMarks(cairo_t* cr, const Polygon& p) {
         cairo_move_to(cr, c - y1, y1);
         cairo_line_to(cr, c - y0, y0);
     }
-    setColour(cr, kGrain);
+    setColour(cr, palette.grain);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     if (x1 - x0 >= kTapeMinSide && y1 - y0 >= kTapeMinSide) {
         cairo_rectangle(cr, x0 + (x1 - x0) * 0.3, y0, kTapeWidth, y1 - y0);
-        setColour(cr, kTape, 0.9);
+        setColour(cr, palette.tape, 0.9);
         cairo_fill(cr);
     }
     cairo_restore(cr);
 }
 
-void drawFaces(cairo_t* cr, const std::vector<Polygon>& polygons) {
-    outlineUnder(cr, polygons, 5);
+void drawFaces(cairo_t* cr, const std::vector<Polygon>& polygons, const Palette& palette) {
+    outlineUnder(cr, polygons, kFaceOutlineWidth);
     for (const Polygon& p : polygons) path(cr, p);
-    setColour(cr, kFace);
+    setColour(cr, palette.face);
     cairo_fill(cr);
-    for (const Polygon& p : polygons) drawFaceMarks(cr, p);
+    for (const Polygon& p : polygons) drawFaceMarks(cr, p, palette);
 }
 
-void bolt(cairo_t* cr, double x, double y, double r, bool front) {
+void bolt(cairo_t* cr, double x, double y, double r, bool front, const Palette& palette) {
     circlePath(cr, x, y, r);
-    fillAndStroke(cr, front ? kFace : kDepth, kEdge, 2.5);
+    fillAndStroke(cr, front ? palette.face : palette.depth, kEdge, 2.5);
     if (!front) return;
     circlePath(cr, x, y, r * 0.35);
-    fillAndStroke(cr, kDepth, kEdge, 1.5);
+    fillAndStroke(cr, palette.depth, kEdge, 1.5);
 }
 
-void drawExtra(cairo_t* cr, Extra extra, bool front) {
+void drawExtra(cairo_t* cr, Extra extra, bool front, const Palette& palette) {
     switch (extra) {
         case Extra::None: break;
         case Extra::Wheels:
             for (double x : {130.0, 470.0}) {
                 circlePath(cr, x, 278, 23);
                 fillAndStroke(cr, {0.38, 0.38, 0.38}, kEdge, 2);
-                bolt(cr, x, 278, 10, true);
+                bolt(cr, x, 278, 10, true, palette);
             }
             break;
         case Extra::Peg:  // the prop's circle body: 0.1 m radius, 0.02 m below the centre
             if (front) {
-                bolt(cr, 20, 22, 10, true);
+                bolt(cr, 20, 22, 10, true, palette);
             } else {
-                bolt(cr, 20 + kDepthStep.x / 2, 22 + kDepthStep.y / 2, 12, false);
+                bolt(cr, 20 + kDepthStep.x / 2, 22 + kDepthStep.y / 2, 12, false, palette);
             }
             break;
-        case Extra::Pin: bolt(cr, 320, 440, 16, true); break;  // the wing's turning point
+        case Extra::Pin: bolt(cr, 320, 440, 16, true, palette); break;  // the wing's turning point
         case Extra::Link:  // an oval ring, light so the tint shows
             roundRect(cr, 1.5, 1.5, 7, 37, 3.5);
-            setColour(cr, kFace);
+            setColour(cr, palette.face);
             cairo_set_line_width(cr, 3);
             cairo_stroke_preserve(cr);
             setColour(cr, kEdge);
@@ -248,14 +260,15 @@ bool paintBarrier(const FrameCanvas& canvas, const std::string& name) {
     cairo_t* cr = canvas.cr;
     const std::vector<Polygon> polygons = recipe->table ? polygonsOf(*recipe) : std::vector<Polygon>();
     const bool back = recipe->part != Part::Front, front = recipe->part != Part::Back;
-    if (back && recipe->innerWall) drawInnerWall(cr, polygons);
+    const Palette palette = paletteOf(recipe->tone);
+    if (back && recipe->innerWall) drawInnerWall(cr, polygons, palette);
     if (back) {
-        drawDepths(cr, polygons);
-        drawExtra(cr, recipe->extra, false);
+        drawDepths(cr, polygons, palette);
+        drawExtra(cr, recipe->extra, false, palette);
     }
     if (front) {
-        drawFaces(cr, polygons);
-        drawExtra(cr, recipe->extra, true);
+        drawFaces(cr, polygons, palette);
+        drawExtra(cr, recipe->extra, true, palette);
     }
     return true;
 }

@@ -21,13 +21,19 @@ struct AlienLook {
     Outline outline;
     double alpha;  // the ghost is see-through
 };
+// The bodies are deep colours and the face plates cream: a normal carton is a near-white box tinted
+// by the colour wheel (every channel between 0.4 and 1.0, one of them at 0.4), so it always comes
+// out light and pastel, never as deep as an alien nor as pale as its plate.
 constexpr AlienLook kAliens[5] = {
-    {{0.47, 0.76, 0.36}, Outline::Box, 1.0},      // e01 plain alien
-    {{0.96, 0.60, 0.24}, Outline::Box, 1.0},      // e02 double width
-    {{0.62, 0.47, 0.82}, Outline::Box, 1.0},      // e03 double height
-    {{0.96, 0.49, 0.68}, Outline::Octagon, 1.0},  // e04 gum
+    {{0.20, 0.55, 0.18}, Outline::Box, 1.0},      // e01 plain alien
+    {{0.85, 0.42, 0.06}, Outline::Box, 1.0},      // e02 double width
+    {{0.45, 0.25, 0.68}, Outline::Box, 1.0},      // e03 double height
+    {{0.78, 0.18, 0.45}, Outline::Octagon, 1.0},  // e04 gum
     {{0.82, 0.91, 1.00}, Outline::Ghost, 0.75},   // e05 ghost
 };
+// How far the flaps darken towards the outline colour, and how much of the body the plate takes.
+constexpr double kFlapShade = 0.25;
+constexpr double kPlateTone = 0.1;
 constexpr int kGhostScallops = 4;
 
 const Rgb kBoxLight = {0.97, 0.97, 0.97};
@@ -124,12 +130,12 @@ void drawAlienBox(cairo_t* cr, double x, double y, double w, double h, int varia
     cairo_push_group(cr);
     boxOutline(cr, x, y, w, h, look.outline);
     fillAndStroke(cr, look.body, dark, 2);
-    // A lighter band on the upper part, the flaps.
+    // A darker band on the upper part, the flaps.
     cairo_save(cr);
     boxOutline(cr, x, y, w, h, look.outline);
     cairo_clip(cr);
     cairo_rectangle(cr, x, y, w, flap);
-    setColour(cr, mix(look.body, ink::kWhite, 0.3));
+    setColour(cr, mix(look.body, ink::kLine, kFlapShade));
     cairo_fill(cr);
     cairo_restore(cr);
     line(cr, {x + 4, y + flap}, {x + w - 4, y + flap}, dark, 1);
@@ -137,7 +143,7 @@ void drawAlienBox(cairo_t* cr, double x, double y, double w, double h, int varia
     const double scale = std::fmin(w / 79.0, h / 71.0);
     const double pw = 62 * scale, ph = 48 * scale;
     roundRect(cr, x + (w - pw) / 2, y + (h - ph) / 2 + 5 * scale, pw, ph, 10 * scale);
-    setColour(cr, mix(look.body, ink::kWhite, 0.45));
+    setColour(cr, mix(ink::kPaper, look.body, kPlateTone));
     cairo_fill(cr);
     // Two bits of tape holding the flaps down.
     for (double tx : {x + w * 0.22, x + w * 0.78}) {

@@ -14,6 +14,14 @@ constexpr int kPadding = 2;
 constexpr Rgb kFillColour = {1, 1, 1};        // tinted at run time
 constexpr Rgb kOutlineColour = {0.12, 0.1, 0.08};  // shown as it is, under a fill font
 
+// The general font's digits are drawn narrower than its letters: the HUD's alien counter starts
+// 80 units left of the window's right edge at the font's own size, and two digits must fit there.
+constexpr double kTextDigitWidth = 0.8;
+
+double widthScaleOf(const content::ManifestFont& font, char32_t c) {
+    return font.glyphs == content::GlyphSet::Text && c >= U'0' && c <= U'9' ? kTextDigitWidth : 1.0;
+}
+
 // Rim of an outline font, in pixels.
 int rimRadius(const content::ManifestFont& font) {
     return font.style == content::GlyphStyle::Outline ? std::max(2, font.pixelSize / 16) : 0;
@@ -43,7 +51,7 @@ bool writeBitmapFont(const content::ManifestFont& font, Typeface& latin, Typefac
             continue;
         }
         Glyph g{c, {}};
-        if (face->render(c, rimRadius(font), g.image)) glyphs.push_back(g);
+        if (face->render(c, rimRadius(font), g.image, widthScaleOf(font, c))) glyphs.push_back(g);
         else summary.inNoFace.push_back(c);
     }
 

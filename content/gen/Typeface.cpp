@@ -1,6 +1,7 @@
 #include "content/gen/Typeface.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include FT_GLYPH_H
 #include FT_STROKER_H
@@ -79,13 +80,17 @@ int Typeface::ascender() const { return static_cast<int>((m_face->size->metrics.
 
 int Typeface::lineHeight() const { return static_cast<int>((m_face->size->metrics.height + 32) >> 6); }
 
-bool Typeface::render(char32_t c, int rimRadius, GlyphImage& image) const {
+bool Typeface::render(char32_t c, int rimRadius, GlyphImage& image, double widthScale) const {
     image = GlyphImage();
     if (FT_Load_Glyph(m_face, FT_Get_Char_Index(m_face, c), FT_LOAD_NO_BITMAP) != 0) return false;
-    image.advance = static_cast<int>((m_face->glyph->advance.x + 32) >> 6);
+    image.advance = static_cast<int>(std::lround(m_face->glyph->advance.x * widthScale / 64.0));
 
     FT_Glyph fill = nullptr;
     if (FT_Get_Glyph(m_face->glyph, &fill) != 0) return false;
+    if (widthScale != 1.0) {
+        FT_Matrix narrow = {static_cast<FT_Fixed>(std::lround(widthScale * 0x10000)), 0, 0, 0x10000};
+        FT_Glyph_Transform(fill, &narrow, nullptr);
+    }
     std::vector<FT_Glyph> parts{fill};
     if (rimRadius > 0) {
         FT_Glyph rim = nullptr;

@@ -46,8 +46,9 @@ public:
     int lineHeight() const;
 
     // Renders c at the present size. With rimRadius > 0 the glyph grows by a rim of that many
-    // pixels all round (the glyph and its stroke, merged).
-    bool render(char32_t c, int rimRadius, GlyphImage& image) const;
+    // pixels all round (the glyph and its stroke, merged). widthScale narrows (below 1) or widens
+    // the glyph and its advance before the rim is added.
+    bool render(char32_t c, int rimRadius, GlyphImage& image, double widthScale = 1.0) const;
 
 private:
     FT_Library m_library;

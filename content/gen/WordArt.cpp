@@ -16,6 +16,7 @@ enum class Look {
     Button,  // words on a cardboard button
     Banner,  // words on a paper strip with a tape corner
     Badge,   // words on a red star burst
+    Caption, // words printed in ink on the cream face of a box button
 };
 
 // Where in its frame a picture is drawn, in pixels from the frame's top-left corner; an empty area is
@@ -46,13 +47,13 @@ const FrameWords kWords[] = {
     {"gu_res_txt_highscore.png", Look::Text, "HIGH SCORE", "ハイスコア"},
     // The result's buttons come to stand over the top of the clear panel: the stamp keeps low.
     {"gu_res_txt_clear.png", Look::Stamp, "CLEAR!", "クリア!", {20, 44, 260, 92}},
-    {"gu_res_btn_select.png", Look::Text, "STAGES", "ステージ選択"},
-    {"gu_res_btn_quit.png", Look::Text, "QUIT", "やめる"},
-    {"gu_res_btn_retry.png", Look::Text, "RETRY", "リトライ"},
-    {"gu_res_btn_next.png", Look::Text, "NEXT", "つぎへ"},
-    {"gu_res_btn_once.png", Look::Text, "TRY AGAIN", "もう一回"},
-    {"gu_res_btn_pass.png", Look::Text, "SKIP", "スキップ"},
-    {"gu_btn_continue.png", Look::Text, "CONTINUE", "つづける"},
+    {"gu_res_btn_select.png", Look::Caption, "STAGES", "ステージ選択"},
+    {"gu_res_btn_quit.png", Look::Caption, "QUIT", "やめる"},
+    {"gu_res_btn_retry.png", Look::Caption, "RETRY", "リトライ"},
+    {"gu_res_btn_next.png", Look::Caption, "NEXT", "つぎへ"},
+    {"gu_res_btn_once.png", Look::Caption, "TRY AGAIN", "もう一回"},
+    {"gu_res_btn_pass.png", Look::Caption, "SKIP", "スキップ"},
+    {"gu_btn_continue.png", Look::Caption, "CONTINUE", "つづける"},
     {"gu_res_txt_failed.png", Look::Stamp, "FAILED", "失敗"},
     {"gu_res_txt_gameover.png", Look::Text, "GAME OVER", "ゲームオーバー"},
     {"gu_res_txt_dropped.png", Look::Text, "A box fell!", "箱が落ちた!"},
@@ -128,6 +129,8 @@ const FrameWords kWords[] = {
 constexpr int kMaxPx = 64;
 constexpr int kMaxTextPx = 120;  // words alone grow to fill their frame
 constexpr int kMaxProsePx = 40;
+// How-to sentences: dark ink with a light rim, so they read on the light page and on a dimmed field.
+constexpr WordStyle kProseWords = {ink::kLine, ink::kWhite, 3};
 
 void stamp(const FrameCanvas& c, const std::string& words, const Area& a) {
     cairo_t* cr = c.cr;
@@ -191,12 +194,13 @@ bool paintWordPicture(const FrameCanvas& canvas, const std::string& name) {
                       kMaxTextPx);
             break;
         case Look::Prose:
-            drawWords(canvas, words, 2, 2, canvas.w - 4, canvas.h - 4, kBoldWords, kMaxProsePx);
+            drawWords(canvas, words, 2, 2, canvas.w - 4, canvas.h - 4, kProseWords, kMaxProsePx);
             break;
         case Look::Stamp: stamp(canvas, words, a); break;
         case Look::Button: button(canvas, words, a); break;
         case Look::Banner: banner(canvas, words); break;
         case Look::Badge: badge(canvas, words, a); break;
+        case Look::Caption: drawWords(canvas, words, a.x + 2, a.y + 2, a.w - 4, a.h - 4, kInkWords, kMaxTextPx); break;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 // The generated pictures: every frame of every atlas page is drawn (not left transparent), and
-// frames tinted at run time are drawn light, so the tint gives their colour.
+// frames tinted at run time are drawn in greys, light or (the deep barrier faces) mid, so the tint
+// gives their colour.
 
 #include "PackTestSupport.h"
 
@@ -10,7 +11,7 @@
 namespace {
 
 constexpr int kMinDrawnPixels = 40;        // a frame with fewer pixels of alpha >= 128 is blank
-constexpr double kMinTintedLightness = 0.6;  // mean of r, g, b over a tinted frame's drawn pixels
+constexpr double kMinTintedLightness = 0.35;  // mean of r, g, b over a tinted frame's drawn pixels
 
 struct FrameInk {
     int drawn = 0;

@@ -1,3 +1,4 @@
+#include <vector>
 #include "play/CxLayerVantoFailed.h"
 
 #include <map>
@@ -90,6 +91,12 @@ protected:
         }
         return false;
     }
+    static void collectLabels(engine::Node* node, std::vector<engine::Label*>& found) {
+        for (engine::Node* child : node->getChildren()) {
+            if (auto* label = dynamic_cast<engine::Label*>(child)) found.push_back(label);
+            collectLabels(child, found);
+        }
+    }
     static bool showsText(engine::Node* node, const std::string& text) {
         for (engine::Node* child : node->getChildren()) {
             auto* label = dynamic_cast<engine::Label*>(child);
@@ -170,6 +177,41 @@ TEST_F(CxLayerVantoFailedTest, GameOverShowsTheRunAndSoundsAfterThePanelSettles)
     EXPECT_EQ(plays("st010b.mp3"), 1);
     EXPECT_EQ(plays("se_01.mp3"), 0) << "no record, no mark";
     EXPECT_FALSE(shows(layer, "gu_res_new.png"));
+}
+
+// The game-over lines keep to the paper of their panel: drawn at full size while they fit, shrunk
+// when a long run makes them wider.
+TEST_F(CxLayerVantoFailedTest, GameOverLinesFitThePanelsPaper) {
+    struct Case {
+        unsigned clearStage;
+        unsigned score;
+        bool fullSize;
+    };
+    for (const Case& c : {Case{3, 950, true}, Case{147, 98765432, false}}) {
+        SCOPED_TRACE(c.clearStage);
+        prepare(Situation::DuraGameOver);
+        model().m_duraPlay.curClearStage = c.clearStage;
+        model().m_duraPlay.curTotalScore = c.score;
+        CxLayerVantoFailed* layer = build();
+        const ccx::CCxStringResource& strings = ccx::CCxStringResource::m_thisGlobal;
+        std::vector<engine::Label*> labels, lines;
+        collectLabels(layer, labels);
+        for (engine::Label* label : labels) {
+            const std::string& text = label->getString();
+            if (text.rfind(strings.getString("txt_record"), 0) == 0 || text.rfind(strings.getString("txt_score"), 0) == 0) {
+                lines.push_back(label);
+            }
+        }
+        ASSERT_EQ(lines.size(), 2u);
+        bool allFullSize = true;
+        for (engine::Label* line : lines) {
+            EXPECT_LE(line->getContentSize().width * line->getScale(), CxLayerVantoFailed::kRecordLineWidth + 0.01f)
+                << line->getString();
+            allFullSize = allFullSize && line->getScale() == 1.0f;
+        }
+        EXPECT_EQ(allFullSize, c.fullSize);
+        layer->removeFromParent();
+    }
 }
 
 TEST_F(CxLayerVantoFailedTest, PlainFailuresShowNoGameOverTexts) {

@@ -118,6 +118,29 @@ TEST_F(CxLayerVantoFrontTest, CountersAndColour) {
     }
 }
 
+// The counter of aliens stays inside the window, right of its icon, for any count a stage can have;
+// this window is as narrow as the screen fitting allows (640 units).
+TEST_F(CxLayerVantoFrontTest, TheAlienCounterFitsBesideTheWindowsRightEdge) {
+    CxLayerVantoFront* hud = build();
+    hud->runShowAction();
+    ui.step(120);
+    auto* icon = dynamic_cast<engine::Sprite*>(hud->m_hudNode->getChildren().front());
+    ASSERT_NE(icon, nullptr);
+    const float iconRight = icon->convertToWorldSpace(Vec2(icon->getContentSize().width, 0)).x;
+    for (int count : {1, 9, 10, 48, 88, 99}) {
+        SCOPED_TRACE(count);
+        hud->setRemain(count);
+        ccx::CCxLabelNumber* label = hud->m_remainLabel;
+        const engine::Size size = label->getContentSize();
+        const Vec2 low = label->convertToWorldSpace(Vec2::ZERO);
+        const Vec2 high = label->convertToWorldSpace(Vec2(size.width, size.height));
+        EXPECT_GT(size.width, 0);
+        EXPECT_LE(high.x, screen().m_screenRight);
+        EXPECT_GE(low.x, iconRight);
+        EXPECT_LE(high.y, screen().m_screenTop);
+    }
+}
+
 TEST_F(CxLayerVantoFrontTest, ADuraRetryTakesTheOwnGameAwayInSight) {
     startDuraRetry(2);
     CxLayerVantoFront* hud = build();

@@ -186,6 +186,19 @@ TEST_F(CxSceneVantoGameTest, AFailureShowsTheFailedLayerAndRetryBuildsAFreshScen
     EXPECT_EQ(model().m_stageIndex, 0u);
 }
 
+// The aliens' comments belong to the field: once the result or failed screen covers it, none is
+// drawn over that screen.
+TEST_F(CxSceneVantoGameTest, TheFieldsCommentsAreHiddenWhenTheOutcomeScreenOpens) {
+    for (int outcome : {CxLayerVantoGame::kStateGameOver, CxLayerVantoGame::kStateGameClear}) {
+        SCOPED_TRACE(outcome);
+        CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 0, false);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_TRUE(scene->m_gameLayer->m_commentLayer->isVisible());
+        scene->m_gameLayer->setState(outcome);
+        EXPECT_FALSE(scene->m_gameLayer->m_commentLayer->isVisible());
+    }
+}
+
 TEST_F(CxSceneVantoGameTest, AClearRecordsTheGrabsSavesAndShowsTheResult) {
     CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 0, false);
     ASSERT_NE(scene, nullptr);
