@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <new>
 
+#include "app/CxHelper.h"
 #include "app/CxPlatformAccess.h"
 #include "app/CxPlatformBridgeAbstruct.h"
 #include "ccx/CCxAudioManager.h"
@@ -49,7 +50,8 @@ CxLayerTitleAuthor* CxLayerTitleAuthor::create() {
 bool CxLayerTitleAuthor::init() {
     if (!CxLayerCommon::init()) return false;
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    frames->addAtlas("author_scene.plist", "author_scene.png");
+    frames->addAtlas(CxHelper::getLocalizedFileName("author_scene.plist"),
+                     CxHelper::getLocalizedFileName("author_scene.png"));
     frames->addAtlas("title_back.plist", "title_back.png");
     if (!createBackgroundSprite("tu_back_half.png", engine::Color4B::WHITE, 0)) return false;
 

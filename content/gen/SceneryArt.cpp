@@ -14,7 +14,7 @@ using Painter = void (*)(const FrameCanvas&);
 
 // ---- Backgrounds (light, tinted at run time) ---------------------------------------------------
 
-enum class Pattern { Boxes, Stripes, Planks, Dots, Rings };
+enum class Pattern { Boxes, Planks, Dots, Rings };
 
 void backdrop(const FrameCanvas& c, Pattern pattern) {
     cairo_t* cr = c.cr;
@@ -33,14 +33,6 @@ void backdrop(const FrameCanvas& c, Pattern pattern) {
                     cairo_rectangle(cr, col * 56 + (row % 2) * 28 + 2, c.h - (row + 1) * 40 + 2, 52, 36);
                 }
             }
-            cairo_stroke(cr);
-            break;
-        case Pattern::Stripes:
-            for (double s = -c.h; s < c.w; s += 36) {
-                cairo_move_to(cr, s, c.h);
-                cairo_line_to(cr, s + c.h, 0);
-            }
-            cairo_set_line_width(cr, 10);
             cairo_stroke(cr);
             break;
         case Pattern::Planks:
@@ -131,6 +123,25 @@ void reviewPicture(const FrameCanvas& c) {
     drawStar(c.cr, 140, 70, 50, false);
 }
 
+// The backdrop of the title's pages and of the how-to pages: a dark translucent veil with faint
+// stripes, laid over whatever screen lies behind. The pages set their texts on it in white and light
+// grey, so it stays dark wherever it is drawn: at most a tenth of the screen behind shows through.
+void pageVeil(const FrameCanvas& c) {
+    cairo_t* cr = c.cr;
+    constexpr double kVeilAlpha = 0.9;
+    setColour(cr, {0.09, 0.10, 0.14}, kVeilAlpha);
+    cairo_paint(cr);
+    setColour(cr, {0.14, 0.15, 0.20}, kVeilAlpha);
+    for (double s = -c.h; s < c.w; s += 36) {
+        cairo_move_to(cr, s, c.h);
+        cairo_line_to(cr, s + c.h, 0);
+    }
+    cairo_set_line_width(cr, 10);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_stroke(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
 struct Picture {
     const char* frame;
     Painter paint;
@@ -139,7 +150,7 @@ struct Picture {
 const Picture kPictures[] = {
     {"splash.png", splash},
     {"bground00.png", [](const FrameCanvas& c) { backdrop(c, Pattern::Boxes); }},
-    {"tu_back_half.png", [](const FrameCanvas& c) { backdrop(c, Pattern::Stripes); }},
+    {"tu_back_half.png", pageVeil},
     {"su_back_00_half.png", [](const FrameCanvas& c) { backdrop(c, Pattern::Planks); }},
     {"su_back_01_half.png", [](const FrameCanvas& c) { backdrop(c, Pattern::Dots); }},
     {"eu_back_half.png", [](const FrameCanvas& c) { backdrop(c, Pattern::Rings); }},

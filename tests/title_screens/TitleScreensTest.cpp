@@ -1,0 +1,286 @@
+// The title's pages as a player sees them, in both languages and in a phone-sized, a tall and a wide
+// window: each page is drawn through the GL backend, written to title-screens/ in the build tree for
+// a look, and checked from its pixels: texts read against what lies behind them, stay inside the
+// window and their frames, and are not covered by the pictures next to them.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TitleScreensHost.h"
+#include "ccx/CCxMenuItemSprite.h"
+#include "ccx/CCxTableView.h"
+#include "ccx/CCxUtilScreen.h"
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "progress/CxGameEntity.h"
+#include "title/CxLayerQuery.h"
+#include "title/CxLayerTitleAuthor.h"
+#include "title/CxLayerTitleBackup.h"
+#include "title/CxLayerTitleMenu.h"
+#include "title/CxLayerTitleSelect.h"
+#include "title/CxLayerTitleWorld.h"
+#include "title/CxNodeRecordPanel.h"
+#include "title/CxSceneTitle.h"
+
+namespace titlescreens {
+namespace {
+
+constexpr double kTextContrast = 4.5;       // the common mobile accessibility checks: body text
+constexpr double kLargeTextContrast = 3.0;  // and text 24 design units tall or taller
+constexpr float kLargeText = 24;
+const engine::Color3B kLockedGrey(80, 80, 80);  // what the world select greys a locked world with
+
+void forEachNode(engine::Node* root, const std::function<void(engine::Node*)>& visit) {
+    visit(root);
+    for (engine::Node* child : root->getChildren()) forEachNode(child, visit);
+}
+
+std::vector<engine::Label*> labelsUnder(engine::Node* root) {
+    std::vector<engine::Label*> labels;
+    forEachNode(root, [&](engine::Node* n) {
+        if (auto* label = dynamic_cast<engine::Label*>(n); label && !label->getString().empty()) labels.push_back(label);
+    });
+    return labels;
+}
+
+// The first sprite under `root` showing the frame `name`.
+engine::Sprite* spriteOf(engine::Node* root, const char* name) {
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    engine::Sprite* found = nullptr;
+    if (!frame) return nullptr;
+    forEachNode(root, [&](engine::Node* n) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(n);
+        if (!found && sprite && sprite->getSpriteFrame() == frame) found = sprite;
+    });
+    return found;
+}
+
+const Window kWindows[] = {
+    {"en", 540, 960}, {"ja", 540, 960}, {"en", 1080, 2400}, {"ja", 1080, 2400}, {"en", 1536, 2048}, {"ja", 1536, 2048},
+};
+
+class TitlePages : public TitleScreens {
+protected:
+    // The text reads against the pixels behind it (the lower bar for large text), lies inside the
+    // window and inside `frame` when one is given.
+    void expectReadable(engine::Label* label, const std::string& what, const PixelBox* frame = nullptr) {
+        const Ink ink = inkOf(label);
+        ASSERT_GT(ink.pixels, 0) << what << " \"" << label->getString() << "\" draws nothing";
+        const float height = label->getContentSize().height * label->getScaleY() /
+                             static_cast<float>(label->getStringNumLines() ? label->getStringNumLines() : 1);
+        const double wanted = height >= kLargeText ? kLargeTextContrast : kTextContrast;
+        EXPECT_GE(contrastOf(label, ink), wanted) << what << " \"" << label->getString() << "\" at " << ink.box;
+        expectInside(ink.box, window(), what + " \"" + label->getString() + "\"", "the window");
+        if (frame) expectInside(ink.box, *frame, what + " \"" + label->getString() + "\"", "its frame");
+    }
+    static void expectInside(const PixelBox& box, const PixelBox& outer, const std::string& what,
+                             const std::string& where) {
+        // A text running off an edge is cut there: its ink then touches that edge.
+        const PixelBox within{outer.left + 1, outer.bottom + 1, outer.right - 1, outer.top - 1};
+        EXPECT_TRUE(box.inside(within)) << what << " at " << box << " is not inside " << where << " " << outer;
+    }
+};
+
+TEST_P(TitlePages, TheTitleWordStandsClearOfTheCartonColumns) {
+    CxSceneTitle* title = openTitle();
+    ASSERT_NE(title, nullptr);
+    shoot("title");
+    engine::Sprite* word = spriteOf(title->m_layerMenu, "tu_panel_txt.png");
+    ASSERT_NE(word, nullptr);
+    const Ink ink = inkOf(word);
+    ASSERT_GT(ink.pixels, 0);
+    int cartons = 0;
+    for (const char* name : {"tu_carton_01.png", "tu_carton_02.png", "tu_carton_03.png"}) {
+        engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+        forEachNode(title->m_layerMenu, [&](engine::Node* n) {
+            auto* carton = dynamic_cast<engine::Sprite*>(n);
+            if (!carton || carton->getSpriteFrame() != frame) return;
+            ++cartons;
+            EXPECT_FALSE(boxOf(carton).overlaps(ink.box)) << "a carton at " << boxOf(carton) << " covers the title word at "
+                                                          << ink.box;
+        });
+    }
+    EXPECT_EQ(cartons, 13);
+}
+
+TEST_P(TitlePages, TheDamagedSaveWarningFitsTheWindow) {
+    CxGameEntity::m_thisGlobal.m_protected = true;
+    CxSceneTitle* title = openTitle();
+    ASSERT_NE(title, nullptr);
+    shoot("title_damaged_save");
+    const std::vector<engine::Label*> labels = labelsUnder(title->m_layerMenu);
+    ASSERT_EQ(labels.size(), 1u);
+    expectReadable(labels[0], "the warning");
+}
+
+TEST_P(TitlePages, EveryQuestionReadsOnItsFrame) {
+    CxSceneTitle* title = openTitle();
+    ASSERT_NE(title, nullptr);
+    const struct {
+        int id;
+        const char* name;
+    } questions[] = {{CxSceneTitle::kQueryQuit, "query_quit"},
+                     {CxSceneTitle::kQueryReview, "query_review"},
+                     {CxSceneTitle::kQueryReviewAgain, "query_review_again"},
+                     {CxSceneTitle::kQueryDuraContinue, "query_dura"}};
+    for (const auto& q : questions) {
+        SCOPED_TRACE(q.name);
+        turnTo(title, CxSceneTitle::kTagQuery, q.id);
+        shoot(q.name);
+        CxLayerQuery* query = title->m_layerQuery;
+        ASSERT_NE(query, nullptr);
+        const PixelBox frame = boxOf(query->getChildByTag(CxLayerQuery::kTagFrame));
+        expectReadable(query->m_bitmapMessageLabel, "the message", &frame);
+        title->showLayer(CxSceneTitle::kTagMenu, 0, false, true, nullptr);
+        wait(1);
+    }
+}
+
+// A Japanese message breaks where its text breaks it, never by wrapping: a line wrapped between
+// characters leaves a word's end alone on the last line. (English wraps between words.)
+TEST_P(TitlePages, EveryJapaneseQuestionBreaksOnlyWhereItsTextDoes) {
+    if (std::string(GetParam().lang) != "ja") GTEST_SKIP() << "English text wraps between words";
+    CxSceneTitle* title = openTitle();
+    ASSERT_NE(title, nullptr);
+    for (int id : {CxSceneTitle::kQueryQuit, CxSceneTitle::kQueryReview, CxSceneTitle::kQueryReviewAgain,
+                   CxSceneTitle::kQueryDuraContinue}) {
+        turnTo(title, CxSceneTitle::kTagQuery, id);
+        engine::Label* message = title->m_layerQuery->m_bitmapMessageLabel;
+        const std::string& text = message->getString();
+        EXPECT_EQ(message->getStringNumLines(), static_cast<size_t>(std::count(text.begin(), text.end(), '\n') + 1))
+            << "question " << id << " \"" << text << "\"";
+        title->showLayer(CxSceneTitle::kTagMenu, 0, false, true, nullptr);
+        wait(1);
+    }
+}
+
+TEST_P(TitlePages, TheBackupQuestionAndItsAnswerReadOnTheFrame) {
+    CxSceneTitle* title = openTitle();
+    ASSERT_NE(title, nullptr);
+    turnTo(title, CxSceneTitle::kTagBackup);
+    shoot("backup");
+    CxLayerTitleBackup* backup = title->m_layerBackup;
+    ASSERT_NE(backup, nullptr);
+    for (engine::Label* label : labelsUnder(backup)) {
+        if (label->isVisible() && label->getParent()->isVisible()) expectReadable(label, "the backup page's text");
+    }
+
+    backup->m_pressedTag = CxLayerTitleBackup::kTagSave;
+    title->m_returnLayerTag = CxSceneTitle::kTagBackup;
+    turnTo(title, CxSceneTitle::kTagQuery, CxSceneTitle::kQueryBackup);
+    shoot("query_backup_save");
+    CxLayerQuery* query = title->m_layerQuery;
+    const PixelBox frame = boxOf(query->getChildByTag(CxLayerQuery::kTagFrame));
+    expectReadable(query->m_systemMessageLabel, "the question", &frame);
+    for (int i = 0; i < CxLayerQuery::kButtonCount; ++i) {
+        if (query->m_buttonItems[i]->isVisible()) expectReadable(query->m_buttonLabels[i], "an answer");
+    }
+
+    title->onQuery(CxLayerQuery::kTagButton2);
+    wait(1);
+    shoot("query_backup_saved");
+    expectReadable(query->m_systemMessageLabel, "the save's result", &frame);
+}
+
+TEST_P(TitlePages, TheCreditsReadInsideTheWindowClearOfTheBanners) {
+    CxSceneTitle* title = openTitle();
+    ASSERT_NE(title, nullptr);
+    turnTo(title, CxSceneTitle::kTagAuthor);
+    shoot("credits");
+    CxLayerTitleAuthor* credits = title->m_layerAuthor;
+    ASSERT_NE(credits, nullptr);
+    std::vector<PixelBox> banners;
+    for (engine::Node* item : credits->m_menu->getChildren()) {
+        if (item->getTag() >= 14003) banners.push_back(boxOf(item));
+    }
+    ASSERT_EQ(banners.size(), 7u);
+    const std::vector<engine::Label*> labels = labelsUnder(credits);
+    EXPECT_EQ(labels.size(), 13u);  // a heading and a name for each of six parties, and the version
+    for (engine::Label* label : labels) {
+        expectReadable(label, "the credit");
+        const Ink ink = inkOf(label);
+        for (const PixelBox& banner : banners) {
+            EXPECT_FALSE(ink.box.overlaps(banner)) << "\"" << label->getString() << "\" at " << ink.box
+                                                   << " runs under the banner at " << banner;
+        }
+    }
+}
+
+TEST_P(TitlePages, TheWorldSelectsLockHintsStayInTheWindowClearOfTheCaptions) {
+    CxSceneTitle* title = openTitle();
+    ASSERT_NE(title, nullptr);
+    turnTo(title, CxSceneTitle::kTagWorld);
+    shoot("world_locked");
+    CxLayerTitleWorld* world = title->m_layerWorld;
+    ASSERT_NE(world, nullptr);
+    const std::vector<engine::Label*> labels = labelsUnder(world);
+    std::vector<PixelBox> labelInk;
+    for (engine::Label* label : labels) {
+        // The count of a locked world is greyed with its caption, as a switched-off control is.
+        if (!(label->getDisplayedColor() == kLockedGrey)) expectReadable(label, "the world select's text");
+        labelInk.push_back(inkOf(label).box);
+    }
+    for (const char* caption : {"tu_txt_duragame.png", "tu_txt_world00.png", "tu_txt_world01.png"}) {
+        engine::Sprite* sprite = spriteOf(world, caption);
+        ASSERT_NE(sprite, nullptr) << caption;
+        const PixelBox ink = ownInkOf(sprite).box;
+        expectInside(ink, window(), caption, "the window");
+        for (size_t i = 0; i < labels.size(); ++i) {
+            if (labels[i]->getParent() == sprite) continue;  // the caption's own count
+            EXPECT_FALSE(labelInk[i].overlaps(ink))
+                << "\"" << labels[i]->getString() << "\" at " << labelInk[i] << " lies on " << caption << " at " << ink;
+        }
+    }
+}
+
+TEST_P(TitlePages, TheRecordsPanelsRowsLieOnTheCard) {
+    CxSceneTitle* title = openTitle();
+    ASSERT_NE(title, nullptr);
+    turnTo(title, CxSceneTitle::kTagWorld);
+    title->m_layerWorld->onMenuRecord(nullptr);
+    wait(2);
+    shoot("records");
+    CxNodeRecordPanel* panel = title->m_layerWorld->m_recordPanel;
+    ASSERT_NE(panel, nullptr);
+    engine::Sprite* card = spriteOf(panel, "cu_panel_large.png");
+    ASSERT_NE(card, nullptr);
+    const Ink cardInk = inkOf(card);
+    for (engine::Label* label : labelsUnder(panel)) expectReadable(label, "the records row", &cardInk.box);
+}
+
+TEST_P(TitlePages, TheStageSelectShowsItsTopBoxesWholeAndItsHintBesideThem) {
+    ASSERT_TRUE(CxGameEntity::m_thisGlobal.isFirstStart());
+    CxSceneTitle* title = openTitle();
+    ASSERT_NE(title, nullptr);
+    title->showLayer(CxSceneTitle::kTagSelect, 0, true, false, nullptr);
+    wait(2);
+    shoot("select_first_start");
+    CxLayerTitleSelect* select = title->m_layerSelect;
+    engine::Sprite* hint = spriteOf(select->m_table->getContainer(), "tu_txt_tapstage1.png");
+    ASSERT_NE(hint, nullptr);
+    const PixelBox hintInk = inkOf(hint).box;
+    const PixelBox view = boxOf(select->m_table);
+    int boxes = 0;
+    for (const char* name : {"su_cell_box_lock.png", "su_cell_box_unlock.png"}) {
+        engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+        forEachNode(select->m_table->getContainer(), [&](engine::Node* n) {
+            auto* box = dynamic_cast<engine::Sprite*>(n);
+            if (!box || box->getSpriteFrame() != frame || !box->isVisible()) return;
+            const PixelBox at = boxOf(box);
+            if (at.left >= view.right || at.right <= view.left) return;  // scrolled out of the view
+            ++boxes;
+            EXPECT_LE(at.top, view.top) << "a stage box at " << at << " is cut by the table's top " << view.top;
+            EXPECT_FALSE(at.overlaps(hintInk)) << "the hint at " << hintInk << " covers the stage box at " << at;
+        });
+    }
+    EXPECT_GE(boxes, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TitlePages, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<Window>& info) { return nameOf(info.param); });
+
+}  // namespace
+}  // namespace titlescreens
