@@ -24,7 +24,8 @@ namespace {
 constexpr float kDesignWidth = 640;
 constexpr float kDesignHeight = 1024;
 constexpr float kBottomBand = 100;  // the band under the active area, as the game fits the screen
-constexpr double kStep = 1.0 / 20;  // seconds per frame while pages turn: only where actions end matters
+constexpr double kStep = 1.0 / 10;  // seconds per frame while pages turn: only where actions end matters
+constexpr double kTurn = 1.0;      // seconds: a page's turn (0.76 s) and its buttons sliding in
 constexpr int kInkDifference = 24;  // a channel changing by more than this is the node's own pixel
 constexpr float kInkMargin = 12;    // design units round a node's box where its pixels may still lie
 
@@ -97,13 +98,13 @@ CxSceneTitle* TitleScreens::openTitle() {
     CxSceneTitle* title = CxSceneTitle::create();
     if (!title) return nullptr;
     engine::Director::getInstance()->replaceScene(title);
-    wait(2);
+    wait(1.5);
     return title;
 }
 
 void TitleScreens::turnTo(CxSceneTitle* title, int layerTag, int queryId) {
     title->showLayer(layerTag, queryId, true, false, nullptr);
-    wait(2);
+    wait(kTurn);
 }
 
 void TitleScreens::wait(double seconds) {

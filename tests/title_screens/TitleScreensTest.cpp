@@ -66,15 +66,18 @@ class TitlePages : public TitleScreens {
 protected:
     // The text reads against the pixels behind it (the lower bar for large text), lies inside the
     // window and inside `frame` when one is given.
-    void expectReadable(engine::Label* label, const std::string& what, const PixelBox* frame = nullptr) {
+    // Returns what the label draws.
+    Ink expectReadable(engine::Label* label, const std::string& what, const PixelBox* frame = nullptr) {
         const Ink ink = inkOf(label);
-        ASSERT_GT(ink.pixels, 0) << what << " \"" << label->getString() << "\" draws nothing";
+        EXPECT_GT(ink.pixels, 0) << what << " \"" << label->getString() << "\" draws nothing";
+        if (ink.pixels == 0) return ink;
         const float height = label->getContentSize().height * label->getScaleY() /
                              static_cast<float>(label->getStringNumLines() ? label->getStringNumLines() : 1);
         const double wanted = height >= kLargeText ? kLargeTextContrast : kTextContrast;
         EXPECT_GE(contrastOf(label, ink), wanted) << what << " \"" << label->getString() << "\" at " << ink.box;
         expectInside(ink.box, window(), what + " \"" + label->getString() + "\"", "the window");
         if (frame) expectInside(ink.box, *frame, what + " \"" + label->getString() + "\"", "its frame");
+        return ink;
     }
     static void expectInside(const PixelBox& box, const PixelBox& outer, const std::string& what,
                              const std::string& where) {
@@ -135,7 +138,7 @@ TEST_P(TitlePages, EveryQuestionReadsOnItsFrame) {
         const PixelBox frame = boxOf(query->getChildByTag(CxLayerQuery::kTagFrame));
         expectReadable(query->m_bitmapMessageLabel, "the message", &frame);
         title->showLayer(CxSceneTitle::kTagMenu, 0, false, true, nullptr);
-        wait(1);
+        wait(0.5);
     }
 }
 
@@ -153,7 +156,7 @@ TEST_P(TitlePages, EveryJapaneseQuestionBreaksOnlyWhereItsTextDoes) {
         EXPECT_EQ(message->getStringNumLines(), static_cast<size_t>(std::count(text.begin(), text.end(), '\n') + 1))
             << "question " << id << " \"" << text << "\"";
         title->showLayer(CxSceneTitle::kTagMenu, 0, false, true, nullptr);
-        wait(1);
+        wait(0.5);
     }
 }
 
@@ -180,7 +183,7 @@ TEST_P(TitlePages, TheBackupQuestionAndItsAnswerReadOnTheFrame) {
     }
 
     title->onQuery(CxLayerQuery::kTagButton2);
-    wait(1);
+    wait(0.5);
     shoot("query_backup_saved");
     expectReadable(query->m_systemMessageLabel, "the save's result", &frame);
 }
@@ -200,8 +203,7 @@ TEST_P(TitlePages, TheCreditsReadInsideTheWindowClearOfTheBanners) {
     const std::vector<engine::Label*> labels = labelsUnder(credits);
     EXPECT_EQ(labels.size(), 13u);  // a heading and a name for each of six parties, and the version
     for (engine::Label* label : labels) {
-        expectReadable(label, "the credit");
-        const Ink ink = inkOf(label);
+        const Ink ink = expectReadable(label, "the credit");
         for (const PixelBox& banner : banners) {
             EXPECT_FALSE(ink.box.overlaps(banner)) << "\"" << label->getString() << "\" at " << ink.box
                                                    << " runs under the banner at " << banner;
@@ -220,8 +222,8 @@ TEST_P(TitlePages, TheWorldSelectsLockHintsStayInTheWindowClearOfTheCaptions) {
     std::vector<PixelBox> labelInk;
     for (engine::Label* label : labels) {
         // The count of a locked world is greyed with its caption, as a switched-off control is.
-        if (!(label->getDisplayedColor() == kLockedGrey)) expectReadable(label, "the world select's text");
-        labelInk.push_back(inkOf(label).box);
+        const bool greyed = label->getDisplayedColor() == kLockedGrey;
+        labelInk.push_back(greyed ? inkOf(label).box : expectReadable(label, "the world select's text").box);
     }
     for (const char* caption : {"tu_txt_duragame.png", "tu_txt_world00.png", "tu_txt_world01.png"}) {
         engine::Sprite* sprite = spriteOf(world, caption);
@@ -241,7 +243,7 @@ TEST_P(TitlePages, TheRecordsPanelsRowsLieOnTheCard) {
     ASSERT_NE(title, nullptr);
     turnTo(title, CxSceneTitle::kTagWorld);
     title->m_layerWorld->onMenuRecord(nullptr);
-    wait(2);
+    wait(1.5);
     shoot("records");
     CxNodeRecordPanel* panel = title->m_layerWorld->m_recordPanel;
     ASSERT_NE(panel, nullptr);
@@ -255,8 +257,7 @@ TEST_P(TitlePages, TheStageSelectShowsItsTopBoxesWholeAndItsHintBesideThem) {
     ASSERT_TRUE(CxGameEntity::m_thisGlobal.isFirstStart());
     CxSceneTitle* title = openTitle();
     ASSERT_NE(title, nullptr);
-    title->showLayer(CxSceneTitle::kTagSelect, 0, true, false, nullptr);
-    wait(2);
+    turnTo(title, CxSceneTitle::kTagSelect);
     shoot("select_first_start");
     CxLayerTitleSelect* select = title->m_layerSelect;
     engine::Sprite* hint = spriteOf(select->m_table->getContainer(), "tu_txt_tapstage1.png");
