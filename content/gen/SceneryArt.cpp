@@ -58,11 +58,16 @@ void backdrop(const FrameCanvas& c, Pattern pattern) {
 
 // ---- Splash and title pictures ----------------------------------------------------------------
 
+// The world select's buttons: a card in the left of the frame. The captions beside each button
+// start 50 to 80 units left of the frame's right edge and the buttons are drawn over them, so the
+// frame's right part stays clear.
+constexpr double kCardWidth = 210;
+
 void card(const FrameCanvas& c, Rgb sky) {
     cairo_t* cr = c.cr;
-    roundRect(cr, 4, 4, c.w - 8, c.h - 8, 16);
+    roundRect(cr, 4, 4, kCardWidth - 8, c.h - 8, 16);
     fillAndStroke(cr, sky, ink::kLine, 3);
-    ground(cr, 10, c.h - 40.0, c.w - 20);
+    ground(cr, 10, c.h - 40.0, kCardWidth - 20);
 }
 
 void heap(cairo_t* cr, double x, double base, double size) {
@@ -88,9 +93,9 @@ void splash(const FrameCanvas& c) {
 
 void continueCard(const FrameCanvas& c) {
     card(c, ink::kSky);
-    drawPlainBox(c.cr, 40, c.h - 40 - 57.0, 63, 57, 1);
-    alien(c.cr, 103, c.h - 40 - 57.0, 63, 57, 1, "cface_expect001.png");
-    polygonPath(c.cr, {{190, 60}, {190, 120}, {236, 90}});
+    drawPlainBox(c.cr, 20, c.h - 40 - 57.0, 63, 57, 1);
+    alien(c.cr, 83, c.h - 40 - 57.0, 63, 57, 1, "cface_expect001.png");
+    polygonPath(c.cr, {{156, 60}, {156, 120}, {196, 90}});
     fillAndStroke(c.cr, ink::kWhite, ink::kLine, 3);
 }
 
@@ -98,14 +103,14 @@ void enduranceCard(const FrameCanvas& c) {
     card(c, {0.98, 0.85, 0.55});
     for (int i = 0; i < 3; ++i) drawPlainBox(c.cr, 40 + i * 10, c.h - 40 - 40.0 * (i + 1), 56, 40, i + 1);
     alien(c.cr, 130, c.h - 40 - 57.0, 63, 57, 3, "cface_shout001.png");
-    circlePath(c.cr, 200, 50, 22);
+    circlePath(c.cr, 168, 50, 22);
     fillAndStroke(c.cr, {1.0, 0.6, 0.1}, {0.6, 0.3, 0.05}, 3);
 }
 
 void worldCard(const FrameCanvas& c, Rgb sky) {
     card(c, sky);
-    heap(c.cr, 50, c.h - 40.0, 68);
-    drawStar(c.cr, 215, 45, 20, false);
+    heap(c.cr, 20, c.h - 40.0, 68);
+    drawStar(c.cr, 180, 45, 20, false);
 }
 
 void finishPicture(const FrameCanvas& c) {

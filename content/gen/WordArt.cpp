@@ -78,7 +78,8 @@ const FrameWords kWords[] = {
     // The world select hangs a caption's count or record from the caption's foot, and the lock hints
     // under the middle of the world 2 and endurance captions, reaching off to the right: the words
     // keep to the top of a tall frame, narrower than it, so that they stay in the window and clear
-    // of both.
+    // of both. (The greyed count of a locked world 2 lies under its hint: the endurance caption
+    // moves up next to it once a record shows, so that count cannot also hang below the hint.)
     {"tu_txt_duragame.png", Look::Text, "ENDURANCE", "耐久モード", {0, 0, 220, 48}},
     {"tu_txt_world00.png", Look::Text, "WORLD 1", "ワールド1", {0, 0, 230, 48}},
     {"tu_txt_world01.png", Look::Text, "WORLD 2", "ワールド2", {0, 0, 230, 48}},

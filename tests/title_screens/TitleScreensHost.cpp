@@ -59,6 +59,19 @@ std::ostream& operator<<(std::ostream& os, const PixelBox& box) {
     return os << "[" << box.left << ".." << box.right << " x " << box.bottom << ".." << box.top << "]";
 }
 
+bool Ink::overlaps(const Ink& other) const {
+    size_t i = 0, j = 0;
+    while (i < where.size() && j < other.where.size()) {
+        if (where[i] == other.where[j]) return true;
+        if (where[i] < other.where[j]) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    return false;
+}
+
 double luminance(const rendergl::Rgba& c) {
     return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
 }
@@ -142,6 +155,7 @@ Ink TitleScreens::inkOf(engine::Node* node) {
         for (int x = scan.left; x < scan.right; ++x) {
             if (difference(with.at(x, y), without.at(x, y)) <= kInkDifference) continue;
             ++ink.pixels;
+            ink.where.push_back(y * with.width + x);
             ink.box = {std::min(ink.box.left, x), std::min(ink.box.bottom, y), std::max(ink.box.right, x + 1),
                        std::max(ink.box.top, y + 1)};
         }

@@ -51,7 +51,10 @@ std::ostream& operator<<(std::ostream& os, const PixelBox& box);
 struct Ink {
     PixelBox box;
     int pixels = 0;
-    double behind = 0;  // median relative luminance under the box with the node hidden
+    double behind = 0;       // median relative luminance under the box with the node hidden
+    std::vector<int> where;  // the changed pixels, as y × frame width + x, ascending
+    // Whether the two draw on a common pixel (a box round turned text is no test of that).
+    bool overlaps(const Ink& other) const;
 };
 
 // WCAG relative luminance of an 8-bit colour, and the contrast ratio of two luminances.

@@ -144,8 +144,9 @@ TEST_P(TitlePages, EveryQuestionReadsOnItsFrame) {
 
 // A Japanese message breaks where its text breaks it, never by wrapping: a line wrapped between
 // characters leaves a word's end alone on the last line. (English wraps between words.)
-TEST_P(TitlePages, EveryJapaneseQuestionBreaksOnlyWhereItsTextDoes) {
-    if (std::string(GetParam().lang) != "ja") GTEST_SKIP() << "English text wraps between words";
+using JapaneseQuestions = TitlePages;
+
+TEST_P(JapaneseQuestions, BreakOnlyWhereTheirTextDoes) {
     CxSceneTitle* title = openTitle();
     ASSERT_NE(title, nullptr);
     for (int id : {CxSceneTitle::kQueryQuit, CxSceneTitle::kQueryReview, CxSceneTitle::kQueryReviewAgain,
@@ -219,21 +220,59 @@ TEST_P(TitlePages, TheWorldSelectsLockHintsStayInTheWindowClearOfTheCaptions) {
     CxLayerTitleWorld* world = title->m_layerWorld;
     ASSERT_NE(world, nullptr);
     const std::vector<engine::Label*> labels = labelsUnder(world);
-    std::vector<PixelBox> labelInk;
+    std::vector<Ink> labelInk;
     for (engine::Label* label : labels) {
         // The count of a locked world is greyed with its caption, as a switched-off control is.
         const bool greyed = label->getDisplayedColor() == kLockedGrey;
-        labelInk.push_back(greyed ? inkOf(label).box : expectReadable(label, "the world select's text").box);
+        labelInk.push_back(greyed ? inkOf(label) : expectReadable(label, "the world select's text"));
     }
     for (const char* caption : {"tu_txt_duragame.png", "tu_txt_world00.png", "tu_txt_world01.png"}) {
         engine::Sprite* sprite = spriteOf(world, caption);
         ASSERT_NE(sprite, nullptr) << caption;
-        const PixelBox ink = ownInkOf(sprite).box;
-        expectInside(ink, window(), caption, "the window");
+        const Ink ink = ownInkOf(sprite);
+        expectInside(ink.box, window(), caption, "the window");
         for (size_t i = 0; i < labels.size(); ++i) {
             if (labels[i]->getParent() == sprite) continue;  // the caption's own count
-            EXPECT_FALSE(labelInk[i].overlaps(ink))
-                << "\"" << labels[i]->getString() << "\" at " << labelInk[i] << " lies on " << caption << " at " << ink;
+            EXPECT_FALSE(labelInk[i].overlaps(ink)) << "\"" << labels[i]->getString() << "\" at " << labelInk[i].box
+                                                    << " lies on " << caption << " at " << ink.box;
+        }
+    }
+}
+
+// With both worlds open and an endurance record, the captions' counts and the record's two lines
+// hang below the captions' words: they read inside the window, clear of each other, and no button is
+// drawn over them.
+TEST_P(TitlePages, TheWorldSelectsCountsAndRecordsStayClearOfEachOtherAndOfTheButtons) {
+    CxGameEntity& model = CxGameEntity::m_thisGlobal;
+    model.m_total.clearedCount = 60;
+    model.m_worldPlays[0].clearedCount = 60;
+    model.m_worldPlays[1].unlocked = 1;
+    model.m_duraPlay.highClearStage = 23;
+    model.m_duraPlay.highTotalScore = 45210;
+    model.m_selectedStage = 61;
+    CxSceneTitle* title = openTitle();
+    ASSERT_NE(title, nullptr);
+    turnTo(title, CxSceneTitle::kTagWorld);
+    shoot("world_open");
+    CxLayerTitleWorld* world = title->m_layerWorld;
+    ASSERT_NE(world, nullptr);
+    std::vector<Ink> drawn;
+    for (engine::Label* label : labelsUnder(world)) {
+        const Ink ink = expectReadable(label, "the world select's text");
+        for (const Ink& other : drawn) EXPECT_FALSE(ink.overlaps(other)) << label->getString() << " at " << ink.box;
+        drawn.push_back(ink);
+        world->m_menu->setVisible(false);
+        const Ink bare = inkOf(label);
+        world->m_menu->setVisible(true);
+        EXPECT_LE(bare.pixels, ink.pixels + ink.pixels / 50) << "a button is drawn over \"" << label->getString() << "\"";
+    }
+    EXPECT_EQ(drawn.size(), 5u);  // continue's stage, the two counts, the record's stage and score
+    for (const char* caption : {"tu_txt_continue.png", "tu_txt_duragame.png", "tu_txt_world00.png", "tu_txt_world01.png"}) {
+        engine::Sprite* sprite = spriteOf(world, caption);
+        ASSERT_NE(sprite, nullptr) << caption;
+        const Ink words = ownInkOf(sprite);
+        for (const Ink& text : drawn) {
+            EXPECT_FALSE(text.overlaps(words)) << caption << " at " << words.box << ", a text at " << text.box;
         }
     }
 }
@@ -280,8 +319,14 @@ TEST_P(TitlePages, TheStageSelectShowsItsTopBoxesWholeAndItsHintBesideThem) {
     EXPECT_GE(boxes, 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TitlePages, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<Window>& info) { return nameOf(info.param); });
+std::string windowName(const ::testing::TestParamInfo<Window>& info) {
+    return nameOf(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TitlePages, ::testing::ValuesIn(kWindows), windowName);
+INSTANTIATE_TEST_SUITE_P(Windows, JapaneseQuestions,
+                         ::testing::Values(Window{"ja", 540, 960}, Window{"ja", 1080, 2400}, Window{"ja", 1536, 2048}),
+                         windowName);
 
 }  // namespace
 }  // namespace titlescreens
