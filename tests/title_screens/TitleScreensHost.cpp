@@ -60,16 +60,24 @@ std::ostream& operator<<(std::ostream& os, const PixelBox& box) {
 }
 
 bool Ink::overlaps(const Ink& other) const {
-    size_t i = 0, j = 0;
+    return shareIn(other) > 0;
+}
+
+double Ink::shareIn(const Ink& other) const {
+    if (where.empty()) return 0;
+    size_t i = 0, j = 0, common = 0;
     while (i < where.size() && j < other.where.size()) {
-        if (where[i] == other.where[j]) return true;
-        if (where[i] < other.where[j]) {
+        if (where[i] == other.where[j]) {
+            ++common;
+            ++i;
+            ++j;
+        } else if (where[i] < other.where[j]) {
             ++i;
         } else {
             ++j;
         }
     }
-    return false;
+    return static_cast<double>(common) / static_cast<double>(where.size());
 }
 
 double luminance(const rendergl::Rgba& c) {

@@ -55,6 +55,8 @@ struct Ink {
     std::vector<int> where;  // the changed pixels, as y × frame width + x, ascending
     // Whether the two draw on a common pixel (a box round turned text is no test of that).
     bool overlaps(const Ink& other) const;
+    // The share of these pixels that the other also draws on.
+    double shareIn(const Ink& other) const;
 };
 
 // WCAG relative luminance of an 8-bit colour, and the contrast ratio of two luminances.

@@ -31,7 +31,8 @@ namespace {
 constexpr double kTextContrast = 4.5;       // the common mobile accessibility checks: body text
 constexpr double kLargeTextContrast = 3.0;  // and text 24 design units tall or taller
 constexpr float kLargeText = 24;
-const engine::Color3B kLockedGrey(80, 80, 80);  // what the world select greys a locked world with
+const engine::Color3B kLockedGrey(80, 80, 80);
+constexpr double kWhollyOn = 0.99;  // share of a text's pixels on a picture for it to lie on it  // what the world select greys a locked world with
 
 void forEachNode(engine::Node* root, const std::function<void(engine::Node*)>& visit) {
     visit(root);
@@ -64,6 +65,28 @@ const Window kWindows[] = {
 
 class TitlePages : public TitleScreens {
 protected:
+    // The share of the ink's pixels that lie inside the picture's turned rectangle.
+    double shareOnPicture(const Ink& ink, engine::Node* picture) const {
+        const engine::Size size = picture->getContentSize();
+        const engine::Vec2 corners[4] = {picture->convertToWorldSpace(engine::Vec2(0, 0)) * scale(),
+                                         picture->convertToWorldSpace(engine::Vec2(size.width, 0)) * scale(),
+                                         picture->convertToWorldSpace(engine::Vec2(size.width, size.height)) * scale(),
+                                         picture->convertToWorldSpace(engine::Vec2(0, size.height)) * scale()};
+        int inside = 0;
+        for (int at : ink.where) {
+            const engine::Vec2 p(at % GetParam().width + 0.5f, at / GetParam().width + 0.5f);
+            bool left = false, right = false;  // which side of each edge, going round
+            for (int i = 0; i < 4; ++i) {
+                const engine::Vec2 a = corners[i], b = corners[(i + 1) % 4];
+                const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+                left = left || cross > 0;
+                right = right || cross < 0;
+            }
+            if (!(left && right)) ++inside;
+        }
+        return ink.where.empty() ? 0 : static_cast<double>(inside) / static_cast<double>(ink.where.size());
+    }
+
     // The text reads against the pixels behind it (the lower bar for large text), lies inside the
     // window and inside `frame` when one is given.
     // Returns what the label draws.
@@ -288,8 +311,13 @@ TEST_P(TitlePages, TheRecordsPanelsRowsLieOnTheCard) {
     ASSERT_NE(panel, nullptr);
     engine::Sprite* card = spriteOf(panel, "cu_panel_large.png");
     ASSERT_NE(card, nullptr);
-    const Ink cardInk = inkOf(card);
-    for (engine::Label* label : labelsUnder(panel)) expectReadable(label, "the records row", &cardInk.box);
+    const std::vector<engine::Label*> rows = labelsUnder(panel);
+    ASSERT_EQ(rows.size(), 15u);  // the title and seven rows with their values
+    for (engine::Label* row : rows) {
+        const Ink ink = expectReadable(row, "the records row");
+        EXPECT_GE(shareOnPicture(ink, card), kWhollyOn) << "\"" << row->getString() << "\" at " << ink.box
+                                                        << " leaves the card";
+    }
 }
 
 TEST_P(TitlePages, TheStageSelectShowsItsTopBoxesWholeAndItsHintBesideThem) {
