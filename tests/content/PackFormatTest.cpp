@@ -105,7 +105,7 @@ TEST(PackFormat, MainFontCarriesEveryCharacterOfBothStringTables) {
         for (const auto& [key, text] : strings) {
             for (char32_t c : content::decodeUtf8(text)) {
                 if (c >= 0x80 && !withFallback) continue;
-                if (c == '\n') continue;  // a line break: labels start a new line there, it draws nothing
+                if (c == U'\n') continue;  // a line break is not drawn
                 EXPECT_TRUE(ids.count(static_cast<int>(c))) << key << " U+" << std::hex << static_cast<int>(c);
             }
         }
