@@ -169,18 +169,30 @@ TEST_P(TitlePages, EveryQuestionReadsOnItsFrame) {
 // characters leaves a word's end alone on the last line. (English wraps between words.)
 using JapaneseQuestions = TitlePages;
 
+void expectBrokenOnlyByItsText(engine::Label* message) {
+    const std::string& text = message->getString();
+    EXPECT_EQ(message->getStringNumLines(), static_cast<size_t>(std::count(text.begin(), text.end(), '\n') + 1))
+        << "\"" << text << "\"";
+}
+
 TEST_P(JapaneseQuestions, BreakOnlyWhereTheirTextDoes) {
     CxSceneTitle* title = openTitle();
     ASSERT_NE(title, nullptr);
     for (int id : {CxSceneTitle::kQueryQuit, CxSceneTitle::kQueryReview, CxSceneTitle::kQueryReviewAgain,
                    CxSceneTitle::kQueryDuraContinue}) {
+        SCOPED_TRACE(id);
         turnTo(title, CxSceneTitle::kTagQuery, id);
-        engine::Label* message = title->m_layerQuery->m_bitmapMessageLabel;
-        const std::string& text = message->getString();
-        EXPECT_EQ(message->getStringNumLines(), static_cast<size_t>(std::count(text.begin(), text.end(), '\n') + 1))
-            << "question " << id << " \"" << text << "\"";
+        expectBrokenOnlyByItsText(title->m_layerQuery->m_bitmapMessageLabel);
         title->showLayer(CxSceneTitle::kTagMenu, 0, false, true, nullptr);
         wait(0.5);
+    }
+    // The backup page's questions and answers, in the system font.
+    CxLayerQuery* query = title->m_layerQuery;
+    for (const char* key : {"query_backup_save_msg", "query_backup_reset_msg", "query_backup_save_success_msg",
+                            "query_backup_save_failed_msg", "error_restore_failed"}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(query->setupRes(CxSceneTitle::kQueryBackup, false, key, nullptr, nullptr, "query_btn_ok", nullptr));
+        expectBrokenOnlyByItsText(query->m_systemMessageLabel);
     }
 }
 
