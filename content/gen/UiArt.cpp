@@ -38,12 +38,16 @@ void panelLarge(const FrameCanvas& c) {
 
 void panelShort(const FrameCanvas& c) { paperPanel(c, 12); }
 
+// The question dialog stacks these buttons 85 apart and sets each caption 70 above the frame's
+// foot (the backup page too): the button is drawn round its caption, short enough that the
+// stacked buttons stand apart instead of covering each other's lower edge.
 void panelThin(const FrameCanvas& c) {
+    constexpr double kFaceTop = 5, kFaceHeight = 78, kEdgeDepth = 7;
     cairo_t* cr = c.cr;
-    roundRect(cr, 3, 8, c.w - 6, c.h - 10, 20);
+    roundRect(cr, 3, kFaceTop + kEdgeDepth, c.w - 6, kFaceHeight, 20);
     setColour(cr, ink::kKraftDark);
     cairo_fill(cr);
-    roundRect(cr, 3, 3, c.w - 6, c.h - 12, 20);
+    roundRect(cr, 3, kFaceTop, c.w - 6, kFaceHeight, 20);
     fillAndStroke(cr, ink::kKraftLight, ink::kLine, 2.5);
 }
 
