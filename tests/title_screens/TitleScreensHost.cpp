@@ -25,7 +25,7 @@ constexpr float kDesignWidth = 640;
 constexpr float kDesignHeight = 1024;
 constexpr float kBottomBand = 100;  // the band under the active area, as the game fits the screen
 constexpr double kStep = 1.0 / 10;  // seconds per frame while pages turn: only where actions end matters
-constexpr double kTurn = 1.0;      // seconds: a page's turn (0.76 s) and its buttons sliding in
+constexpr double kTurn = 1.6;      // seconds: a turn (0.76 s), then the stage select's header sliding in (0.8 s)
 constexpr int kInkDifference = 24;  // a channel changing by more than this is the node's own pixel
 constexpr float kInkMargin = 12;    // design units round a node's box where its pixels may still lie
 

@@ -16,6 +16,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "progress/CxGameEntity.h"
+#include "stages/CxStageFactorySet.h"
 #include "title/CxLayerQuery.h"
 #include "title/CxLayerTitleAuthor.h"
 #include "title/CxLayerTitleBackup.h"
@@ -23,6 +24,7 @@
 #include "title/CxLayerTitleSelect.h"
 #include "title/CxLayerTitleWorld.h"
 #include "title/CxNodeRecordPanel.h"
+#include "title/CxSelectCell.h"
 #include "title/CxSceneTitle.h"
 
 namespace titlescreens {
@@ -357,6 +359,53 @@ TEST_P(TitlePages, TheStageSelectShowsItsTopBoxesWholeAndItsHintBesideThem) {
         });
     }
     EXPECT_GE(boxes, 12);
+}
+
+// With some stages cleared, each box shows its stars (or, in the score mode, its best score) on
+// the box, and its number at its foot.
+TEST_P(TitlePages, TheStageSelectsStarsAndScoresLieOnTheirBoxes) {
+    CxGameEntity& model = CxGameEntity::m_thisGlobal;
+    for (unsigned i = 0; i < 22; ++i) {
+        const CxStageMeta* meta = CxStageFactorySet::getStageMeta(i);
+        ASSERT_NE(meta, nullptr);
+        model.m_stagePlays[i].unlock = 1;
+        model.m_stagePlays[i].clearCount = 1;
+        model.m_stagePlays[i].highRank = 1 + i % 5;
+        model.m_stagePlays[i].highScore = meta->touchPar + meta->scoreOnStar5 - i % 3;  // a clear with 0 to 2 grabs
+    }
+    model.m_stagePlays[22].unlock = 1;
+    model.m_total.clearedCount = 22;
+    CxSceneTitle* title = openTitle();
+    ASSERT_NE(title, nullptr);
+    turnTo(title, CxSceneTitle::kTagSelect);
+    shoot("select_stars");
+    CxLayerTitleSelect* select = title->m_layerSelect;
+    const PixelBox view = boxOf(select->m_table);
+    const auto expectOnBoxes = [&](bool stars) {
+        int shown = 0;
+        forEachNode(select->m_table->getContainer(), [&](engine::Node* n) {
+            auto* cell = dynamic_cast<CxSelectCell*>(n);
+            if (!cell) return;
+            for (int i = 0; i < CxSelectCell::kIconCount; ++i) {
+                engine::Node* mark = stars ? static_cast<engine::Node*>(cell->m_stars[i]) : cell->m_valueLabels[i];
+                const PixelBox frame = boxOf(cell->m_boxes[i]);
+                if (!mark->isVisible() || !cell->m_boxes[i]->isVisible() || frame.left < view.left ||
+                    frame.right > view.right) {
+                    continue;
+                }
+                ++shown;
+                const PixelBox box = ownInkOf(cell->m_boxes[i]).box;
+                EXPECT_TRUE(inkOf(mark).box.inside(box)) << "stage " << cell->m_firstStageIndex + i + 1 << " at " << box;
+            }
+        });
+        EXPECT_GE(shown, 12);
+    };
+    expectOnBoxes(true);
+    select->onMenuValueMode(nullptr);  // grabs
+    select->onMenuValueMode(nullptr);  // scores
+    wait(1.5);
+    shoot("select_scores");
+    expectOnBoxes(false);
 }
 
 std::string windowName(const ::testing::TestParamInfo<Window>& info) {
