@@ -50,7 +50,8 @@ CxLayerTitleAuthor* CxLayerTitleAuthor::create() {
 bool CxLayerTitleAuthor::init() {
     if (!CxLayerCommon::init()) return false;
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    frames->addAtlas("author_scene.plist", "author_scene.png");
+    frames->addAtlas(CxHelper::getLocalizedFileName("author_scene.plist"),
+                     CxHelper::getLocalizedFileName("author_scene.png"));
     frames->addAtlas("title_back.plist", "title_back.png");
     if (!createBackgroundSprite("tu_back_half.png", engine::Color4B::WHITE, 0)) return false;
 

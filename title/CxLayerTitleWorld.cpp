@@ -29,6 +29,7 @@ constexpr int kRecordPanelZOrder = 101;
 constexpr float kTextRotation = -7;
 const engine::Color3B kLockedColour(80, 80, 80);
 const engine::Color3B kHintColour(255, 200, 100);
+constexpr float kWindowMargin = 8;  // design units kept clear between a text and the window's edge
 
 engine::Vec2 scaled(float x, float y) {
     const ccx::CCxUtilScreen& screen = ccx::CCxUtilScreen::m_thisGlobal;
@@ -80,6 +81,17 @@ engine::Label* createLabel(const std::string& string, const engine::Vec2& positi
     return label;
 }
 
+// The captions and lock hints stand right of the middle, tilted, in a wide bitmap font: a text
+// that would run past the window's right edge is drawn smaller, so that it ends inside the window.
+void fitInWindow(engine::Label* label) {
+    const float right = ccx::CCxUtilScreen::m_thisGlobal.m_screenRight - kWindowMargin;
+    const engine::Size size = label->getContentSize();
+    const float start = label->convertToWorldSpace(engine::Vec2(0, size.height / 2)).x;
+    const float end = label->convertToWorldSpace(engine::Vec2(size.width, size.height / 2)).x;
+    if (end <= right || end <= start || right <= start) return;
+    label->setScale(label->getScale() * (right - start) / (end - start));
+}
+
 // Greys a locked button and its caption and puts the lock and the unlock hint (key null: none) on it.
 bool lockButton(ccx::CCxMenuItemSprite* button, engine::Node* caption, const engine::Vec2& lockPosition,
                 const char* hintKey, const engine::Vec2& hintPosition) {
@@ -98,6 +110,7 @@ bool lockButton(ccx::CCxMenuItemSprite* button, engine::Node* caption, const eng
     if (!hint) return false;
     hint->setRotation(-8);
     picture->addChild(hint);
+    fitInWindow(hint);
     return true;
 }
 
@@ -154,6 +167,7 @@ bool CxLayerTitleWorld::init() {
                                            engine::Size(2, -2));
         if (!stage) return false;
         resumeText->addChild(stage);
+        fitInWindow(stage);
     }
 
     const CxGameEntity::DuraPlay& dura = model.m_duraPlay;
@@ -176,6 +190,8 @@ bool CxLayerTitleWorld::init() {
         if (!stages || !score) return false;
         duraText->addChild(stages);
         duraText->addChild(score);
+        fitInWindow(stages);
+        fitInWindow(score);
     }
 
     for (unsigned world = 0; world < kWorldButtonCount; ++world) {
@@ -192,6 +208,7 @@ bool CxLayerTitleWorld::init() {
         if (!button || !caption || !count) return false;
         m_menu->addChild(button, 0, row.tag);
         caption->addChild(count);
+        fitInWindow(count);
         if (model.isUnlockWorld(world)) continue;
         count->setColor(kLockedColour);
         if (!lockButton(button, caption, engine::Vec2(90, 90), row.lockTextKey,

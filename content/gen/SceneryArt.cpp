@@ -14,7 +14,7 @@ using Painter = void (*)(const FrameCanvas&);
 
 // ---- Backgrounds (light, tinted at run time) ---------------------------------------------------
 
-enum class Pattern { Boxes, Stripes, Planks, Dots, Rings };
+enum class Pattern { Boxes, Planks, Dots, Rings };
 
 void backdrop(const FrameCanvas& c, Pattern pattern) {
     cairo_t* cr = c.cr;
@@ -33,14 +33,6 @@ void backdrop(const FrameCanvas& c, Pattern pattern) {
                     cairo_rectangle(cr, col * 56 + (row % 2) * 28 + 2, c.h - (row + 1) * 40 + 2, 52, 36);
                 }
             }
-            cairo_stroke(cr);
-            break;
-        case Pattern::Stripes:
-            for (double s = -c.h; s < c.w; s += 36) {
-                cairo_move_to(cr, s, c.h);
-                cairo_line_to(cr, s + c.h, 0);
-            }
-            cairo_set_line_width(cr, 10);
             cairo_stroke(cr);
             break;
         case Pattern::Planks:
@@ -66,11 +58,16 @@ void backdrop(const FrameCanvas& c, Pattern pattern) {
 
 // ---- Splash and title pictures ----------------------------------------------------------------
 
+// The world select's buttons: a card in the left of the frame. The captions beside each button
+// start 50 to 80 units left of the frame's right edge and the buttons are drawn over them, so the
+// frame's right part stays clear.
+constexpr double kCardWidth = 210;
+
 void card(const FrameCanvas& c, Rgb sky) {
     cairo_t* cr = c.cr;
-    roundRect(cr, 4, 4, c.w - 8, c.h - 8, 16);
+    roundRect(cr, 4, 4, kCardWidth - 8, c.h - 8, 16);
     fillAndStroke(cr, sky, ink::kLine, 3);
-    ground(cr, 10, c.h - 40.0, c.w - 20);
+    ground(cr, 10, c.h - 40.0, kCardWidth - 20);
 }
 
 void heap(cairo_t* cr, double x, double base, double size) {
@@ -96,9 +93,9 @@ void splash(const FrameCanvas& c) {
 
 void continueCard(const FrameCanvas& c) {
     card(c, ink::kSky);
-    drawPlainBox(c.cr, 40, c.h - 40 - 57.0, 63, 57, 1);
-    alien(c.cr, 103, c.h - 40 - 57.0, 63, 57, 1, "cface_expect001.png");
-    polygonPath(c.cr, {{190, 60}, {190, 120}, {236, 90}});
+    drawPlainBox(c.cr, 20, c.h - 40 - 57.0, 63, 57, 1);
+    alien(c.cr, 83, c.h - 40 - 57.0, 63, 57, 1, "cface_expect001.png");
+    polygonPath(c.cr, {{156, 60}, {156, 120}, {196, 90}});
     fillAndStroke(c.cr, ink::kWhite, ink::kLine, 3);
 }
 
@@ -106,14 +103,14 @@ void enduranceCard(const FrameCanvas& c) {
     card(c, {0.98, 0.85, 0.55});
     for (int i = 0; i < 3; ++i) drawPlainBox(c.cr, 40 + i * 10, c.h - 40 - 40.0 * (i + 1), 56, 40, i + 1);
     alien(c.cr, 130, c.h - 40 - 57.0, 63, 57, 3, "cface_shout001.png");
-    circlePath(c.cr, 200, 50, 22);
+    circlePath(c.cr, 168, 50, 22);
     fillAndStroke(c.cr, {1.0, 0.6, 0.1}, {0.6, 0.3, 0.05}, 3);
 }
 
 void worldCard(const FrameCanvas& c, Rgb sky) {
     card(c, sky);
-    heap(c.cr, 50, c.h - 40.0, 68);
-    drawStar(c.cr, 215, 45, 20, false);
+    heap(c.cr, 20, c.h - 40.0, 68);
+    drawStar(c.cr, 180, 45, 20, false);
 }
 
 void finishPicture(const FrameCanvas& c) {
@@ -131,6 +128,25 @@ void reviewPicture(const FrameCanvas& c) {
     drawStar(c.cr, 140, 70, 50, false);
 }
 
+// The backdrop of the title's pages and of the how-to pages: a dark translucent veil with faint
+// stripes, laid over whatever screen lies behind. The pages set their texts on it in white and light
+// grey, so it stays dark wherever it is drawn: at most a tenth of the screen behind shows through.
+void pageVeil(const FrameCanvas& c) {
+    cairo_t* cr = c.cr;
+    constexpr double kVeilAlpha = 0.9;
+    setColour(cr, {0.09, 0.10, 0.14}, kVeilAlpha);
+    cairo_paint(cr);
+    setColour(cr, {0.14, 0.15, 0.20}, kVeilAlpha);
+    for (double s = -c.h; s < c.w; s += 36) {
+        cairo_move_to(cr, s, c.h);
+        cairo_line_to(cr, s + c.h, 0);
+    }
+    cairo_set_line_width(cr, 10);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_stroke(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
 struct Picture {
     const char* frame;
     Painter paint;
@@ -139,7 +155,7 @@ struct Picture {
 const Picture kPictures[] = {
     {"splash.png", splash},
     {"bground00.png", [](const FrameCanvas& c) { backdrop(c, Pattern::Boxes); }},
-    {"tu_back_half.png", [](const FrameCanvas& c) { backdrop(c, Pattern::Stripes); }},
+    {"tu_back_half.png", pageVeil},
     {"su_back_00_half.png", [](const FrameCanvas& c) { backdrop(c, Pattern::Planks); }},
     {"su_back_01_half.png", [](const FrameCanvas& c) { backdrop(c, Pattern::Dots); }},
     {"eu_back_half.png", [](const FrameCanvas& c) { backdrop(c, Pattern::Rings); }},

@@ -38,22 +38,29 @@ void panelLarge(const FrameCanvas& c) {
 
 void panelShort(const FrameCanvas& c) { paperPanel(c, 12); }
 
+// The question dialog stacks these buttons 85 apart and sets each caption 70 above the frame's
+// foot (the backup page too): the button is drawn round its caption, short enough that the
+// stacked buttons stand apart instead of covering each other's lower edge.
 void panelThin(const FrameCanvas& c) {
+    constexpr double kFaceTop = 5, kFaceHeight = 78, kEdgeDepth = 7;
     cairo_t* cr = c.cr;
-    roundRect(cr, 3, 8, c.w - 6, c.h - 10, 20);
+    roundRect(cr, 3, kFaceTop + kEdgeDepth, c.w - 6, kFaceHeight, 20);
     setColour(cr, ink::kKraftDark);
     cairo_fill(cr);
-    roundRect(cr, 3, 3, c.w - 6, c.h - 12, 20);
+    roundRect(cr, 3, kFaceTop, c.w - 6, kFaceHeight, 20);
     fillAndStroke(cr, ink::kKraftLight, ink::kLine, 2.5);
 }
 
 void queryFrame(const FrameCanvas& c) {
     // Nine-slice: corners inside x < 70, x >= 550, y < 72, y >= 104 stay unstretched.
+    // The dialog sets its message in white over the middle: a dark board inside a cardboard rim.
     cairo_t* cr = c.cr;
     roundRect(cr, 4, 4, c.w - 8, c.h - 8, 40);
-    fillAndStroke(cr, ink::kPaper, ink::kLine, 4);
-    roundRect(cr, 18, 18, c.w - 36, c.h - 36, 28);
-    setColour(cr, ink::kKraft);
+    fillAndStroke(cr, ink::kKraft, ink::kLine, 4);
+    roundRect(cr, 16, 16, c.w - 32, c.h - 32, 28);
+    fillAndStroke(cr, {0.17, 0.15, 0.17}, ink::kLine, 3);
+    roundRect(cr, 24, 24, c.w - 48, c.h - 48, 22);
+    setColour(cr, ink::kKraftDark);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     for (double x : {18.0, c.w - 58.0}) {
@@ -192,8 +199,9 @@ void stageBox(const FrameCanvas& c, bool locked) {
     const Rgb fill = locked ? Rgb{0.55, 0.42, 0.3} : ink::kWhite;
     const Rgb edge = locked ? ink::kLine : ink::kEdgeGrey;
     fillAndStroke(cr, fill, edge, 3);
-    line(cr, {12, 44}, {c.w - 12.0, 44}, mix(fill, edge, 0.4), 2);
-    cairo_rectangle(cr, c.w / 2.0 - 14, 8, 28, 38);
+    // The lid's seam and tape keep above the star row, which sits 80 above the box's foot.
+    line(cr, {12, 34}, {c.w - 12.0, 34}, mix(fill, edge, 0.4), 2);
+    cairo_rectangle(cr, c.w / 2.0 - 14, 8, 28, 28);
     setColour(cr, locked ? Rgb{0.7, 0.58, 0.42} : ink::kLightGrey, 0.9);
     cairo_fill(cr);
 }

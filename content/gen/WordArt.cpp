@@ -57,16 +57,17 @@ const FrameWords kWords[] = {
     {"gu_res_txt_failed.png", Look::Stamp, "FAILED", "失敗"},
     {"gu_res_txt_gameover.png", Look::Text, "GAME OVER", "ゲームオーバー"},
     {"gu_res_txt_dropped.png", Look::Text, "A box fell!", "箱が落ちた!"},
+    {"gu_btn_moregame.png", Look::Button, "MORE\nGAMES", "ほかの\nゲーム"},
+    // The failed screen sets this one at its top right, just right of a stage number that may have
+    // three digits: the button keeps to the right of its frame.
+    {"gu_btn_moregame_2.png", Look::Button, "MORE\nGAMES", "ほかの\nゲーム", {26, 0, 124, 96}},
     // game_ui_02 (the same in both languages)
     // The badge lands just left of the first star of the result and may come to rest turned by up to
     // 50 degrees: it is drawn low in the left of its frame, clear of the stars and the words above.
     {"gu_res_new.png", Look::Badge, "NEW", "NEW", {0, 18, 72, 60}},
-    {"gu_btn_moregame.png", Look::Button, "MORE\nGAMES", "MORE\nGAMES"},
-    // The failed screen sets this one at its top right, just right of a stage number that may have
-    // three digits: the button keeps to the right of its frame.
-    {"gu_btn_moregame_2.png", Look::Button, "MORE\nGAMES", "MORE\nGAMES", {26, 0, 124, 96}},
     // title_scene_txt
-    {"tu_panel_txt.png", Look::Text, "ZELLRUN", "ゼルラン"},
+    // The title panel's outer columns of cartons stand over the frame's ends: the word keeps between them.
+    {"tu_panel_txt.png", Look::Text, "ZELLRUN", "ゼルラン", {64, 0, 432, 160}},
     {"tu_btn_start.png", Look::Button, "START", "スタート"},
     {"tu_txt_tapme.png", Look::Text, "TAP ME!", "タップ!"},
     {"tu_btn_moregame.png", Look::Button, "MORE\nGAMES", "ほかの\nゲーム"},
@@ -75,24 +76,30 @@ const FrameWords kWords[] = {
     {"tu_btn_review.png", Look::Button, "REVIEW", "レビュー"},
     {"tu_btn_quorrel.png", Look::Button, "OUR OTHER\nGAME", "おすすめ"},
     {"tu_txt_continue.png", Look::Text, "CONTINUE", "つづきから"},
-    {"tu_txt_duragame.png", Look::Text, "ENDURANCE", "耐久モード"},
-    {"tu_txt_world00.png", Look::Text, "WORLD 1", "ワールド1"},
-    {"tu_txt_world01.png", Look::Text, "WORLD 2", "ワールド2"},
-    {"tu_txt_tapstage1.png", Look::Text, "Tap stage 1!", "ステージ1をタップ!"},
+    // The world select hangs a caption's count or record from the caption's foot, and the lock hints
+    // under the middle of the world 2 and endurance captions, reaching off to the right: the words
+    // keep to the top of a tall frame, narrower than it, so that they stay in the window and clear
+    // of both. (The greyed count of a locked world 2 lies under its hint: the endurance caption
+    // moves up next to it once a record shows, so that count cannot also hang below the hint.)
+    {"tu_txt_duragame.png", Look::Text, "ENDURANCE", "耐久モード", {0, 0, 220, 48}},
+    {"tu_txt_world00.png", Look::Text, "WORLD 1", "ワールド1", {0, 0, 230, 48}},
+    {"tu_txt_world01.png", Look::Text, "WORLD 2", "ワールド2", {0, 0, 230, 48}},
+    // Hung from the top row of stage boxes: the words go in the gap under that row, clear of the boxes.
+    {"tu_txt_tapstage1.png", Look::Text, "Tap stage 1!", "ステージ1をタップ!", {0, 32, 300, 30}},
     {"su_txt_header.png", Look::Text, "SELECT", "セレクト"},
     {"su_txt_total.png", Look::Text, "TOTAL", "合計"},
     {"su_txt_mode_stars.png", Look::Text, "STARS", "星の数"},
     {"su_txt_mode_grab.png", Look::Text, "GRABS", "つかみ回数"},
     {"su_txt_mode_score.png", Look::Text, "SCORE", "スコア"},
-    // title_scene and author_scene (the same in both languages)
-    {"tu_btn_backup.png", Look::Button, "BACKUP", "BACKUP"},
-    {"tu_btn_hint.png", Look::Banner, "HINTS", "HINTS"},
-    {"bann_tirvel.png", Look::Banner, "GAME DESIGN", "GAME DESIGN"},
-    {"bann_sound.png", Look::Banner, "SOUND", "SOUND"},
-    {"bann_jingle.png", Look::Banner, "JINGLES", "JINGLES"},
-    {"bann_bgm.png", Look::Banner, "MUSIC", "MUSIC"},
-    {"bann_font.png", Look::Banner, "FONT", "FONT"},
-    {"bann_powered.png", Look::Banner, "POWERED BY", "POWERED BY"},
+    {"tu_btn_backup.png", Look::Button, "BACKUP", "バックアップ"},
+    // author_scene
+    {"tu_btn_hint.png", Look::Banner, "HINTS", "ヒント"},
+    {"bann_tirvel.png", Look::Banner, "GAME DESIGN", "ゲーム制作"},
+    {"bann_sound.png", Look::Banner, "SOUND", "効果音"},
+    {"bann_jingle.png", Look::Banner, "JINGLES", "ジングル"},
+    {"bann_bgm.png", Look::Banner, "MUSIC", "音楽"},
+    {"bann_font.png", Look::Banner, "FONT", "フォント"},
+    {"bann_powered.png", Look::Banner, "POWERED BY", "使用技術"},
     // how-to pages
     {"hu_00_txt_0.png", Look::Prose, "Fling the boxes with faces\noff the heap!", "顔のある箱を\n山から投げ落とそう!"},
     {"hu_00_txt_1.png", Look::Prose, "Grab an alien with your finger,\npull, and let go to fling it.",
