@@ -175,19 +175,39 @@ void AuditDriver::redraw() {
     director->getRenderer()->render();
 }
 
+namespace {
+
+// The title of a running scene that shows a page and takes taps, else null.
+CxSceneTitle* shownTitle() {
+    engine::Scene* scene = runningScene();
+    auto* title = isTransition(scene) ? nullptr : dynamic_cast<CxSceneTitle*>(scene);
+    const bool shown = title && title->m_state % 2 == 1 && title->m_state < CxSceneTitle::kStateLeaving &&
+                       title->m_currentLayer && title->m_currentLayer->m_menu && title->m_currentLayer->m_menu->isEnabled();
+    return shown ? title : nullptr;
+}
+
+}  // namespace
+
 CxSceneTitle* AuditDriver::waitForTitle(int state) {
     CxSceneTitle* title = nullptr;
     const bool shown = waitFor(
         [&] {
-            engine::Scene* scene = runningScene();
-            title = isTransition(scene) ? nullptr : dynamic_cast<CxSceneTitle*>(scene);
-            return title && title->m_state == state && title->m_currentLayer && title->m_currentLayer->m_menu &&
-                   title->m_currentLayer->m_menu->isEnabled();
+            title = shownTitle();
+            return title && title->m_state == state;
         },
         kPageWaitSeconds);
     if (!shown) {
         const int now = title ? title->m_state : -1;
         fail("the title never showed page state " + std::to_string(state) + " (state " + std::to_string(now) + ")");
+        return nullptr;
+    }
+    return title;
+}
+
+CxSceneTitle* AuditDriver::waitForShownTitle() {
+    CxSceneTitle* title = nullptr;
+    if (!waitFor([&] { return (title = shownTitle()) != nullptr; }, kPageWaitSeconds)) {
+        fail("the title never showed a page");
         return nullptr;
     }
     return title;

@@ -55,6 +55,8 @@ public:
     CxSceneTitle* openTitle(AuditProgress progress);
     // The running title, once it shows the page of `state` (CxSceneTitle::State) and takes taps.
     CxSceneTitle* waitForTitle(int state);
+    // The running title, once it shows any page (no turn under way) and takes taps.
+    CxSceneTitle* waitForShownTitle();
     // A new game scene of `kind` (tour or Dura) for `stage` shown after the title, its how-to page
     // first when `howto` and the stage has one; returned once it has come in.
     CxSceneVantoGame* openStage(AuditProgress progress, unsigned kind, unsigned stage, bool howto);

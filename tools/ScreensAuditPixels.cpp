@@ -20,6 +20,8 @@ constexpr double kCorePercentile = 0.9;
 constexpr double kMinContrast = 4.5;
 constexpr double kMinLargeContrast = 3.0;
 constexpr float kLargeTextUnits = 24;
+// Sizes carried through a node's transform come out a hair off the font's own.
+constexpr float kSizeRoundingUnits = 0.01f;
 constexpr uint8_t kShownOpacity = 250;
 // A picture drawn above a label is a cover candidate when it overlaps this share of the label's box.
 constexpr double kCoverShare = 0.2;
@@ -197,7 +199,7 @@ void checkTextPixels(const AuditScene& scene, const AuditImage& withText, const 
                 continue;
             }
         }
-        const bool large = group.textSize >= kLargeTextUnits;
+        const bool large = group.textSize >= kLargeTextUnits - kSizeRoundingUnits;
         const double needed = large ? kMinLargeContrast : kMinContrast;
         if (text.contrast >= needed) continue;
         char figures[200];

@@ -106,9 +106,15 @@ bool reviewAgainQuestion(AuditDriver& d, int) {
     return d.waitForTitle(Title::kStateQuery) != nullptr;
 }
 
+// A first start goes from the title straight to the stage select; the world select lies behind it.
 bool worldSelect(AuditDriver& d, int progress) {
     Title* title = d.openTitle(progressOf(progress));
-    return title && d.press(pageMenu(title), CxLayerTitleMenu::kTagStart) && d.waitForTitle(Title::kStateWorld);
+    if (!title || !d.press(pageMenu(title), CxLayerTitleMenu::kTagStart)) return false;
+    Title* shown = d.waitForShownTitle();
+    if (shown && shown->m_state == Title::kStateSelect) {
+        if (!d.press(pageMenu(shown), CxLayerTitleSelect::kTagBack)) return false;
+    }
+    return d.waitForTitle(Title::kStateWorld) != nullptr;
 }
 
 // `argument`: the progress, plus 10 for the second world.
