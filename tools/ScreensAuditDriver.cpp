@@ -1,6 +1,7 @@
 #include "tools/ScreensAuditDriver.h"
 
 #include <cmath>
+#include <vector>
 
 #include "app/CxHelper.h"
 #include "app/CxLayerCommon.h"
@@ -11,6 +12,8 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Transition.h"
+#include "play/CxLayerVantoBack.h"
+#include "play/CxLayerVantoGame.h"
 #include "play/CxSceneVantoGame.h"
 #include "progress/CxGameEntity.h"
 #include "title/CxSceneTitle.h"
@@ -19,10 +22,8 @@
 namespace {
 
 // The screens only need the places where their actions end: a coarse step gets there sooner (the
-// play field steps its world in fixed steps whatever the frame). A held carton follows the finger
-// frame by frame as the game does.
+// play field steps its world in fixed steps whatever the frame).
 constexpr double kUiStepSeconds = 1.0 / 20;
-constexpr double kPlayStepSeconds = 1.0 / 60;
 constexpr double kSceneWaitSeconds = 10;
 constexpr double kPageWaitSeconds = 10;
 // A button counts as still after this many frames in one place (buttons fly in).
@@ -84,34 +85,58 @@ bool AuditDriver::fail(const std::string& why) {
     return false;
 }
 
-bool AuditDriver::waitWithStep(const std::function<bool()>& done, double seconds, double step) {
+namespace {
+
+// What draws the running scene: the scene, and a game scene's background and field, which it draws
+// into its texture before anything else.
+std::vector<engine::Node*> drawingRoots() {
+    engine::Scene* scene = runningScene();
+    std::vector<engine::Node*> roots;
+    if (!scene) return roots;
+    roots.push_back(scene);
+    if (auto* game = dynamic_cast<CxSceneVantoGame*>(scene)) {
+        if (game->m_backLayer) roots.push_back(game->m_backLayer);
+        if (game->m_gameLayer) roots.push_back(game->m_gameLayer);
+    }
+    return roots;
+}
+
+}  // namespace
+
+void AuditDriver::stepUnseen() {
+    // Nobody looks at the frames between the screens: they go undrawn, which saves the software
+    // rasteriser nearly all of its work. Everything else of the frame runs as ever, but for input:
+    // a hidden scene takes no touches, so the frames that deliver them are drawn.
+    std::vector<engine::Node*> hidden;
+    for (engine::Node* root : drawingRoots()) {
+        if (!root->isVisible()) continue;
+        root->retain();
+        root->setVisible(false);
+        hidden.push_back(root);
+    }
+    m_host.step();
+    for (engine::Node* root : hidden) {
+        root->setVisible(true);
+        root->release();
+    }
+}
+
+bool AuditDriver::waitFor(const std::function<bool()>& done, double seconds) {
     engine::Director* director = engine::Director::getInstance();
     const double interval = director->getAnimationInterval();
-    director->setAnimationInterval(step);
-    const int frames = static_cast<int>(std::lround(seconds / step));
+    director->setAnimationInterval(kUiStepSeconds);
+    const int frames = static_cast<int>(std::lround(seconds / kUiStepSeconds));
     bool reached = done();
     for (int frame = 0; frame < frames && !reached; ++frame) {
-        m_host.step();
+        stepUnseen();
         reached = done();
     }
     director->setAnimationInterval(interval);
     return reached;
 }
 
-bool AuditDriver::waitFor(const std::function<bool()>& done, double seconds) {
-    return waitWithStep(done, seconds, kUiStepSeconds);
-}
-
-bool AuditDriver::waitForPlay(const std::function<bool()>& done, double seconds) {
-    return waitWithStep(done, seconds, kPlayStepSeconds);
-}
-
 void AuditDriver::run(double seconds) {
     waitFor([] { return false; }, seconds);
-}
-
-void AuditDriver::runPlay(double seconds) {
-    waitForPlay([] { return false; }, seconds);
 }
 
 void AuditDriver::tap(const engine::Node* node) {
@@ -153,6 +178,7 @@ void AuditDriver::fingerDown(const engine::Vec2& design) {
     liftFinger();
     m_finger = soakscene::designToWindow(m_host.getView(), design);
     m_host.touchDown(0, m_finger.x, m_finger.y);
+    m_host.step();
     m_fingerDown = true;
 }
 
@@ -160,6 +186,7 @@ void AuditDriver::fingerMove(const engine::Vec2& design) {
     if (!m_fingerDown) return;
     m_finger = soakscene::designToWindow(m_host.getView(), design);
     m_host.touchMove(0, m_finger.x, m_finger.y);
+    m_host.step();
 }
 
 void AuditDriver::liftFinger() {

@@ -32,19 +32,17 @@ public:
     // Records the reason and returns false.
     bool fail(const std::string& why);
 
-    // Runs frames (of the UI's coarse step or the play field's 1/60 s) until `done` holds, at most
-    // `seconds` of game time; false when it never does.
+    // Runs undrawn frames of a coarse step until `done` holds, at most `seconds` of game time; false
+    // when it never does.
     bool waitFor(const std::function<bool()>& done, double seconds);
-    bool waitForPlay(const std::function<bool()>& done, double seconds);
     void run(double seconds);
-    void runPlay(double seconds);
-    // A finger down and up on the middle of `node` as drawn.
+    // A finger down and up on the middle of `node` as drawn, a frame each.
     void tap(const engine::Node* node);
     // Waits until the item `tag` of `menu` is shown, enabled and has stood still, then taps it.
     bool press(engine::Menu* menu, int tag);
     void pressBack();
-    // One finger held on the window at a point in design units, moved, lifted; any new scene or
-    // title opened lifts a finger still down.
+    // One finger held on the window at a point in design units, moved, lifted, each delivered in a
+    // frame of its own; any new scene or title opened lifts a finger still down.
     void fingerDown(const engine::Vec2& design);
     void fingerMove(const engine::Vec2& design);
     void liftFinger();
@@ -64,7 +62,8 @@ public:
     CxSceneVantoGame* waitForPlay();
 
 private:
-    bool waitWithStep(const std::function<bool()>& done, double seconds, double step);
+    // One frame of the main loop, not drawn.
+    void stepUnseen();
 
     engine::HeadlessHost& m_host;
     std::string m_error;

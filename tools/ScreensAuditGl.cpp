@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/Director.h"
-#include "engine/HeadlessHost.h"
 #include "engine/Renderer.h"
 #include "engine/gl/GlBackend.h"
 
@@ -13,7 +12,7 @@ bool AuditGl::create(int width, int height) {
     return false;
 }
 
-bool AuditGl::install(engine::HeadlessHost&) {
+bool AuditGl::installBackend() {
     auto backend = std::make_unique<engine::gl::GlBackend>();
     if (!backend->isReady()) {
         m_error = "the GLES2 context cannot build the backend's own program and texture";

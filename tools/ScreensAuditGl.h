@@ -3,10 +3,6 @@
 
 #include "engine/gl/EglOffscreen.h"
 
-namespace engine {
-class HeadlessHost;
-}
-
 // One offscreen GL context for the whole audit, as large as its largest window: every host (one per
 // language and window size) draws into its lower-left corner through a GL backend of its own.
 // Create it before the hosts and keep it until the last has gone: a host's end deletes its backend,
@@ -14,8 +10,9 @@ class HeadlessHost;
 class AuditGl {
 public:
     bool create(int width, int height);
-    // A GL backend in the director's renderer; false with the reason in getError().
-    bool install(engine::HeadlessHost& host);
+    // A GL backend in the director's renderer of the host now running; false with the reason in
+    // getError().
+    bool installBackend();
     const std::string& getError() const { return m_error; }
 
 private:

@@ -77,7 +77,7 @@ bool auditOneRun(const LanguageRun& run, AuditGl& gl, const std::string& languag
     bool started = false;
     {
         engine::HeadlessHost host(engine::Size(static_cast<float>(size.width), static_cast<float>(size.height)));
-        if (!gl.install(host)) {
+        if (!gl.installBackend()) {
             error = gl.getError();
             return false;
         }

@@ -8,12 +8,9 @@
 #include "ccx/CCxUtilScreen.h"
 #include "ending/CxLayerEnding.h"
 #include "ending/CxSceneEnding.h"
-#include "engine/Director.h"
 #include "engine/Menu.h"
-#include "play/CxLayerHowto.h"
 #include "play/CxLayerVantoFront.h"
 #include "play/CxLayerVantoGame.h"
-#include "play/CxLayerVantoPause.h"
 #include "play/CxSceneVantoGame.h"
 #include "play/CxSpriteLoupe.h"
 #include "progress/CxGameEntity.h"
@@ -213,7 +210,7 @@ bool hudTwoDigits(AuditDriver& d, int) {
     CxSceneVantoGame* scene = d.openStage(AuditProgress::kNone, CxGameEntity::kGameKindTour, 0, false);
     if (!scene) return false;
     scene->m_frontLayer->setRemain(kTwoDigitAliens);
-    d.runPlay(0.1);
+    d.run(0.1);
     return true;
 }
 
@@ -277,7 +274,7 @@ bool failedLayer(AuditDriver& d, int argument) {
 bool lensCorner(AuditDriver& d, int corner) {
     CxSceneVantoGame* scene = d.openStage(AuditProgress::kNone, CxGameEntity::kGameKindTour, 0, false);
     if (!scene) return false;
-    d.runPlay(kBannerGoneSeconds);
+    d.run(kBannerGoneSeconds);
     const std::vector<engine::Vec2> aliens = soakscene::grabbableAlienCentres(scene);
     if (aliens.empty()) return d.fail("no alien to grab");
     const ccx::CCxUtilScreen& screen = ccx::CCxUtilScreen::m_thisGlobal;
@@ -287,7 +284,6 @@ bool lensCorner(AuditDriver& d, int corner) {
     const float sideX = screen.m_activeLeft + screen.m_activeWidth * (wantRight ? kFingerLeft : kFingerRight);
     engine::Vec2 finger = aliens.front();
     d.fingerDown(finger);
-    d.runPlay(0.1);
     for (int move = 0; move < kLensMoves; ++move) {
         const int now = scene->m_loupe ? scene->m_loupe->m_corner : CxSpriteLoupe::kCornerNone;
         if (now == corner) break;
@@ -300,10 +296,9 @@ bool lensCorner(AuditDriver& d, int corner) {
         for (int f = 1; f <= kFingerMoveFrames; ++f) {
             const float t = static_cast<float>(f) / kFingerMoveFrames;
             d.fingerMove(finger + (target - finger) * t);
-            d.runPlay(1.0 / 60);
         }
         finger = target;
-        d.runPlay(0.2);
+        d.run(0.2);
     }
     const int reached = scene->m_loupe ? scene->m_loupe->m_corner : CxSpriteLoupe::kCornerNone;
     if (reached != corner || !scene->m_loupe->isVisible())

@@ -119,6 +119,24 @@ TEST_F(AuditSceneTest, APictureDrawnBelowALabelDoesNotCoverIt) {
     EXPECT_EQ(count(audit(), auditrule::kCovered), 0);
 }
 
+// The pages behind the current one and the field behind a dimmed result are no part of the screen.
+TEST_F(AuditSceneTest, WhatABackdropDrawnAboveHidesIsNotAudited) {
+    for (uint8_t opacity : {uint8_t(255), uint8_t(150)}) {
+        engine::Node* page = engine::Node::create();
+        page->addChild(label("Backup saved.", kWhite, 100, 500));
+        page->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, opacity)));
+        scene()->addChild(page);
+        EXPECT_TRUE(audit().empty()) << int(opacity);
+        page->removeFromParent();
+    }
+}
+
+TEST_F(AuditSceneTest, WhatAFaintLayerDrawnAboveLeavesIsAudited) {
+    scene()->addChild(label("Backup saved.", kWhite, 100, 500));
+    scene()->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 40)));
+    EXPECT_EQ(count(audit(), auditrule::kContrast), 1);
+}
+
 TEST_F(AuditSceneTest, TwoLabelsOverlap) {
     scene()->addChild(label("WORLD 2", kBlack, 100, 500));
     scene()->addChild(label("Clear 50 stages", kBlack, 130, 505));
