@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
@@ -120,6 +122,7 @@ private:
             entry.name = "label " + quoted(label->getString()) + tagSuffix(label);
             entry.box = worldBoxOf(label);
             entry.text = worldBoxOf(label, label->getTextBounds());
+            entry.textQuad = worldQuadOf(label, label->getTextBounds());
             const engine::Vec2 base = label->convertToWorldSpace(engine::Vec2(0, 0));
             const engine::Vec2 up = label->convertToWorldSpace(engine::Vec2(0, label->getTextSize()));
             entry.textSize = std::hypot(up.x - base.x, up.y - base.y);
@@ -193,6 +196,7 @@ void findPanels(AuditScene& scene) {
             if (!sprite || !box.contains(cx, cy)) continue;
             if (box.area() <= maxArea) {
                 entry.panel = box;
+                entry.panelQuad = worldQuadOf(sprite, engine::Rect(engine::Vec2::ZERO, sprite->getContentSize()));
                 entry.hasPanel = true;
             }
             break;
@@ -204,12 +208,83 @@ void findPanels(AuditScene& scene) {
             if (!picture.box.contains(cx, cy) || picture.box.area() > best) continue;
             best = picture.box.area();
             entry.panel = picture.box;
+            entry.panelQuad = worldQuadOf(picture.sprite, engine::Rect(engine::Vec2::ZERO, picture.sprite->getContentSize()));
             entry.hasPanel = true;
         }
     }
 }
 
 }  // namespace
+
+namespace {
+
+engine::Vec2 unit(const engine::Vec2& v) {
+    const float length = std::hypot(v.x, v.y);
+    return length > 0 ? engine::Vec2(v.x / length, v.y / length) : engine::Vec2(0, 0);
+}
+
+float dot(const engine::Vec2& a, const engine::Vec2& b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+engine::Vec2 centreOf(const AuditQuad& q) {
+    engine::Vec2 c(0, 0);
+    for (const engine::Vec2& p : q.corners) c = c + p * 0.25f;
+    return c;
+}
+
+// The unit normal of each edge, pointing out of the quad.
+std::vector<engine::Vec2> outwardNormals(const AuditQuad& q) {
+    const engine::Vec2 centre = centreOf(q);
+    std::vector<engine::Vec2> normals;
+    for (int i = 0; i < 4; ++i) {
+        const engine::Vec2& a = q.corners[i];
+        const engine::Vec2& b = q.corners[(i + 1) % 4];
+        engine::Vec2 n = unit(engine::Vec2(b.y - a.y, a.x - b.x));
+        if (dot(n, a - centre) < 0) n = n * -1.0f;
+        normals.push_back(n);
+    }
+    return normals;
+}
+
+void project(const AuditQuad& q, const engine::Vec2& axis, float& low, float& high) {
+    low = high = dot(q.corners[0], axis);
+    for (const engine::Vec2& p : q.corners) {
+        low = std::min(low, dot(p, axis));
+        high = std::max(high, dot(p, axis));
+    }
+}
+
+}  // namespace
+
+AuditQuad worldQuadOf(const engine::Node* node, const engine::Rect& local) {
+    return {{node->convertToWorldSpace(engine::Vec2(local.getMinX(), local.getMinY())),
+             node->convertToWorldSpace(engine::Vec2(local.getMaxX(), local.getMinY())),
+             node->convertToWorldSpace(engine::Vec2(local.getMaxX(), local.getMaxY())),
+             node->convertToWorldSpace(engine::Vec2(local.getMinX(), local.getMaxY()))}};
+}
+
+float quadOverhang(const AuditQuad& inner, const AuditQuad& outer) {
+    const std::vector<engine::Vec2> normals = outwardNormals(outer);
+    float worst = -std::numeric_limits<float>::max();
+    for (const engine::Vec2& p : inner.corners) {
+        for (int i = 0; i < 4; ++i) worst = std::max(worst, dot(p - outer.corners[i], normals[static_cast<size_t>(i)]));
+    }
+    return worst;
+}
+
+float quadOverlap(const AuditQuad& a, const AuditQuad& b) {
+    float least = std::numeric_limits<float>::max();
+    for (const AuditQuad* q : {&a, &b}) {
+        for (const engine::Vec2& axis : outwardNormals(*q)) {
+            float aLow = 0, aHigh = 0, bLow = 0, bHigh = 0;
+            project(a, axis, aLow, aHigh);
+            project(b, axis, bLow, bHigh);
+            least = std::min(least, std::min(aHigh, bHigh) - std::max(aLow, bLow));
+        }
+    }
+    return least;
+}
 
 AuditBox intersectBoxes(const AuditBox& a, const AuditBox& b) {
     AuditBox box{std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
@@ -275,7 +350,7 @@ void checkLabelPlaces(const AuditScene& scene, AuditFindings& findings) {
             findings.push_back({entry.name, auditrule::kWindow, figures});
         }
         if (!entry.hasPanel) continue;
-        const float past = overhang(entry.text, entry.panel);
+        const float past = quadOverhang(entry.textQuad, entry.panelQuad);
         if (past > kPlaceToleranceUnits && first(entry, auditrule::kPanel)) {
             char figures[160];
             std::snprintf(figures, sizeof figures, "text %s reaches %.0f units past its panel %s",
@@ -291,11 +366,11 @@ void checkLabelOverlaps(const AuditScene& scene, AuditFindings& findings) {
         for (size_t j = i + 1; j < labels.size(); ++j) {
             if (labels[i].group == labels[j].group || labels[i].hidden || labels[j].hidden) continue;
             if (isAncestorOf(labels[i].label, labels[j].label) || isAncestorOf(labels[j].label, labels[i].label)) continue;
-            const AuditBox shared = intersectBoxes(labels[i].text, labels[j].text);
-            if (shared.width() <= kLabelOverlapToleranceUnits || shared.height() <= kLabelOverlapToleranceUnits) continue;
+            const float depth = quadOverlap(labels[i].textQuad, labels[j].textQuad);
+            if (depth <= kLabelOverlapToleranceUnits) continue;
             char figures[200];
-            std::snprintf(figures, sizeof figures, "overlaps %s by %s units (texts %s and %s)", labels[i].name.c_str(),
-                          sizeText(shared).c_str(), boxText(labels[j].text).c_str(), boxText(labels[i].text).c_str());
+            std::snprintf(figures, sizeof figures, "overlaps %s by %.0f units (texts %s and %s)", labels[i].name.c_str(),
+                          depth, boxText(labels[j].text).c_str(), boxText(labels[i].text).c_str());
             findings.push_back({labels[j].name, auditrule::kOverlap, figures});
         }
     }

@@ -27,6 +27,17 @@ struct AuditBox {
     bool contains(float x, float y) const { return x >= left && x <= right && y >= bottom && y <= top; }
 };
 
+// A rectangle of a node's own units as it lies in world space: its corners (x0, y0), (x1, y0),
+// (x1, y1), (x0, y1), turned, scaled and mirrored with the node.
+struct AuditQuad {
+    engine::Vec2 corners[4];
+};
+AuditQuad worldQuadOf(const engine::Node* node, const engine::Rect& local);
+// How far the farthest corner of `inner` lies outside `outer` (0 or less: inside).
+float quadOverhang(const AuditQuad& inner, const AuditQuad& outer);
+// How deep two quads go into each other along the axis on which they overlap least (0 or less: apart).
+float quadOverlap(const AuditQuad& a, const AuditQuad& b);
+
 // The part two boxes share (empty when they do not meet).
 AuditBox intersectBoxes(const AuditBox& a, const AuditBox& b);
 // The box of a node's content rectangle in world space, or of a rectangle in its own units.
@@ -38,10 +49,12 @@ struct AuditLabel {
     std::string name;   // how findings name it: its text and tag
     AuditBox box;       // its content rectangle, which may be wider than its text
     AuditBox text;      // where its lines of text lie
+    AuditQuad textQuad; // the same, turned with the label
     float textSize = 0; // its font's size (an em) in design units
     int drawOrder = 0;
     int group = 0;     // a label and the label drawn as its outline or shadow share a group
     AuditBox panel;    // the frame or panel it belongs to
+    AuditQuad panelQuad;
     bool hasPanel = false;
     // Wholly under an opaque picture drawn above it, as a page's labels under a card laid over the
     // page: no part of what the player reads (markHiddenLabels).

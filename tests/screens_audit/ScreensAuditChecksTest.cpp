@@ -150,6 +150,29 @@ TEST_F(AuditSceneTest, ALabelAndItsOutlineCountAsOne) {
     EXPECT_EQ(count(audit(), auditrule::kOverlap), 0);
 }
 
+// A tilted panel's lines: their upright boxes overlap, the lines themselves do not.
+TEST_F(AuditSceneTest, TiltedLinesOfATiltedPanelAreApartAndInside) {
+    engine::Sprite* panel = picture(Color3B(250, 245, 230), 100, 400, 420, 160);
+    panel->setRotation(-8);
+    scene()->addChild(panel);
+    panel->addChild(label("Record 11 Stage", kBlack, 20, 90, 40));
+    panel->addChild(label("Score 0", kBlack, 20, 30, 40));
+    const AuditFindings findings = audit();
+    EXPECT_EQ(count(findings, auditrule::kOverlap), 0) << listed(findings);
+    EXPECT_EQ(count(findings, auditrule::kPanel), 0) << listed(findings);
+}
+
+TEST_F(AuditSceneTest, CrossingTiltedLabelsOverlap) {
+    engine::Label* a = label("Take me to your shelf.", kBlack, 100, 500);
+    engine::Label* b = label("Take me to your shelf!", kBlack, 110, 570);
+    a->setRotation(-20);
+    b->setRotation(20);
+    scene()->addChild(a);
+    scene()->addChild(b);
+    const AuditFindings findings = audit();
+    EXPECT_EQ(count(findings, auditrule::kOverlap), 1) << listed(findings);
+}
+
 TEST_F(AuditSceneTest, LabelsApartDoNotOverlap) {
     scene()->addChild(label("WORLD 2", kBlack, 100, 500));
     scene()->addChild(label("Clear 50 stages", kBlack, 100, 440));
