@@ -37,10 +37,10 @@ constexpr int kLensGrid = 24;
 constexpr float kLensSampleRadius = 0.42f;
 constexpr float kLensSearchStepUnits = 8;
 // Lens pictures whose samples vary less than this (mean channel deviation) are too even to tell.
-constexpr double kMinLensDeviation = 6;
+constexpr double kMinLensDeviation = 3;
 // Upright is reported wrong only when another turn matches this much better.
-constexpr double kLensClearFactor = 1.25;
-constexpr double kLensClearMargin = 2;
+constexpr double kLensClearFactor = 1.5;
+constexpr double kLensClearMargin = 1;
 
 double linear(int channel) {
     const double c = channel / 255.0;
