@@ -18,6 +18,19 @@ namespace engine {
 
 namespace {
 
+// Grows `bounds` by a glyph's or a line's rectangle (or starts it with the first).
+void addBounds(Rect& bounds, bool first, const Rect& line) {
+    if (first) {
+        bounds = line;
+        return;
+    }
+    const float left = std::min(bounds.getMinX(), line.getMinX());
+    const float bottom = std::min(bounds.getMinY(), line.getMinY());
+    const float right = std::max(bounds.getMaxX(), line.getMaxX());
+    const float top = std::max(bounds.getMaxY(), line.getMaxY());
+    bounds = Rect(left, bottom, right - left, top - bottom);
+}
+
 float alignedX(TextHAlignment alignment, float boxWidth, float lineWidth) {
     switch (alignment) {
         case TextHAlignment::Center:
@@ -205,6 +218,7 @@ void Label::layoutBitmapText() {
     setContentSize(lines.empty() ? Size::ZERO : Size(width, height));
 
     for (Page& page : m_pages) page.quads.clear();
+    m_textBounds = Rect();
     for (size_t i = 0; i < lines.size(); ++i) {
         const TextLine& line = lines[i];
         const float top = height - static_cast<float>(i) * font.getLineHeight();
@@ -217,11 +231,21 @@ void Label::layoutBitmapText() {
             const float x = left + line.penX[k] + glyph->xOffset;
             const float y = top - glyph->yOffset - glyph->rect.size.height;
             V3F_C4B_T2F_Quad quad;
-            setQuadPositions(quad, Rect(x, y, glyph->rect.size.width, glyph->rect.size.height));
+            const Rect placed(x, y, glyph->rect.size.width, glyph->rect.size.height);
+            addBounds(m_textBounds, m_textBounds.size.width <= 0, placed);
+            setQuadPositions(quad, placed);
             setQuadTexCoords(quad, *page.texture, picture, false);
             page.quads.push_back(quad);
         }
     }
+}
+
+float Label::getTextSize() const {
+    if (m_mode == Mode::System) return m_fontSize;
+    if (m_mode != Mode::Bitmap || !m_bitmapFont) return 0;
+    // A font file may give its size negative (matching character heights instead of cells).
+    const float size = std::fabs(m_bitmapFont->getFontSize());
+    return size > 0 ? size : m_bitmapFont->getLineHeight();
 }
 
 void Label::renderSystemText() {
@@ -236,6 +260,7 @@ void Label::renderSystemText() {
     const std::vector<TextLine> lines = layoutText(text, metrics, wrapWidth);
     m_lineCount = lines.size();
     const float lineHeight = font.lineHeight(size);
+    m_textBounds = Rect();
     const float textWidth = std::ceil(widestLine(lines));
     const float textHeight = std::ceil(static_cast<float>(lines.size()) * lineHeight);
     const Size box(m_dimensions.width > 0 ? m_dimensions.width : textWidth,
@@ -250,6 +275,11 @@ void Label::renderSystemText() {
     float top = 0;  // rows from the top of the box
     if (m_vAlign == TextVAlignment::Center) top = (box.height - textHeight) * 0.5f;
     if (m_vAlign == TextVAlignment::Bottom) top = box.height - textHeight;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const float lineTop = box.height - top - static_cast<float>(i) * lineHeight;
+        addBounds(m_textBounds, i == 0,
+                      Rect(alignedX(m_hAlign, box.width, lines[i].width), lineTop - lineHeight, lines[i].width, lineHeight));
+    }
     const float ascender = font.ascender(size);
     std::vector<uint8_t> coverage(static_cast<size_t>(pixelsWide) * static_cast<size_t>(pixelsHigh), 0);
     for (size_t i = 0; i < lines.size(); ++i) {

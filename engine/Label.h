@@ -62,6 +62,13 @@ public:
     void setString(const std::string& text);
     const std::string& getString() const { return m_text; }
     size_t getStringNumLines() const { return m_lineCount; }
+    // The size of its font in label units (pixels per em); 0 without a font.
+    float getTextSize() const;
+    // Where its text lies, in label units: the glyphs' rectangles of a bitmap font; of a system font
+    // its lines, each as wide as its glyphs' advances and as high as the font's line height. Text
+    // wider than a system-font label's dimensions reaches past its content rectangle here (and is
+    // clipped in the picture).
+    const Rect& getTextBounds() const { return m_textBounds; }
 
     void setHorizontalAlignment(TextHAlignment alignment);
     TextHAlignment getHorizontalAlignment() const { return m_hAlign; }
@@ -123,6 +130,7 @@ private:
 
     std::vector<Page> m_pages;
     std::vector<V3F_C4B_T2F_Quad> m_scratch;
+    Rect m_textBounds;
 
     bool m_shadowEnabled = false;
     Color4B m_shadowColor = Color4B::BLACK;

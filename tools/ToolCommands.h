@@ -15,3 +15,4 @@ int runReplayCommand(const ToolArgs& args);
 // `stages solve`, reached through runStagesCommand.
 int runStageSolveCommand(const ToolArgs& args);
 int runSoakCommand(const ToolArgs& args);
+int runScreensCommand(const ToolArgs& args);
