@@ -5,14 +5,10 @@
 
 class CxUserDefaultALC;
 
-namespace ccx {
-struct CCxValue64;
-}
-
 // The game's single record of progress and the rules that change it: per-stage records, world and
 // overall totals, the Dura records and the present Dura run, the last result, the leaderboard values
-// waiting for submission and the small settings. It also writes itself to the save file and reads
-// it back (slots, versions, digests, backups).
+// waiting for submission and the small settings. It also keeps its save slots and backups and
+// decides what a missing or damaged file means; CxSaveFile writes and reads the file itself.
 class CxGameEntity {
 public:
     struct WorldPlay {
@@ -197,26 +193,4 @@ private:
     static void resetResult(Result& result);
     void resetStagePlay(unsigned index, StagePlay& play) const;
     static bool isClearedStagePlay(const StagePlay& play);
-
-    bool saveHeader(const ccx::CCxValue64& seed);
-    bool saveRankSet();
-    bool saveDuraPlay(const DuraPlay& play);
-    bool saveStagePlay(unsigned index, const StagePlay& play);
-    bool saveRankRecord(const char* name, const CxRankRecord& record);
-    bool loadHeader(unsigned version, bool& rankSetReset);
-    bool loadRankSet(unsigned version);
-    bool loadDuraPlay(DuraPlay& play, unsigned version);
-    int loadStagePlay(unsigned index, StagePlay& play);
-    bool loadRankRecord(CxRankRecord& record, const char* name);
-
-    ccx::CCxValue64 getDigestOfHeaderV010() const;
-    ccx::CCxValue64 getDigestOfHeaderV011() const;
-    ccx::CCxValue64 getDigestOfHeaderV012() const;
-    ccx::CCxValue64 getDigestOfHeaderV013() const;
-    ccx::CCxValue64 getDigestOfHeaderV020() const;
-    ccx::CCxValue64 getDigestOfHeaderV021() const;
-    ccx::CCxValue64 getDigestOfRankSetV021() const;
-    ccx::CCxValue64 getDigestOfRankSetV022() const;
-    ccx::CCxValue64 getDigestOfDuraPlay(const DuraPlay& play) const;
-    ccx::CCxValue64 getDigestOfStagePlay(const StagePlay& play) const;
 };
