@@ -76,6 +76,11 @@ void CxGameEntity::resetAllDataAndUnProtect() {
     m_protected = false;
 }
 
+void CxGameEntity::resetAllDataUnsaved() {
+    resetAllDataAndUnProtect();
+    m_loaded = false;
+}
+
 void CxGameEntity::setEnabledSound(bool enabled) {
     m_enabledSound = enabled ? 1 : 0;
     m_dirty = true;
@@ -189,6 +194,15 @@ const CxGameEntity::StagePlay* CxGameEntity::getStagePlay(unsigned index) const 
 bool CxGameEntity::isUnlockStage(unsigned index) const {
     const StagePlay* play = getStagePlay(index);
     return play && play->unlock == 1;
+}
+
+bool CxGameEntity::unlockStage(unsigned index) {
+    if (index >= m_stagePlays.size()) return false;
+    if (!isUnlockStage(index)) {
+        m_stagePlays[index].unlock = 1;
+        m_dirty = true;
+    }
+    return true;
 }
 
 int CxGameEntity::getNextStage() const {
@@ -446,6 +460,14 @@ bool CxGameEntity::isContinueDuraGame() const {
 bool CxGameEntity::isGameOverDuraGame() const { return m_duraPlay.curLeftOwnGame == 0; }
 
 void CxGameEntity::resetDuraGame() { clearPresentDuraRun(); }
+
+void CxGameEntity::setDuraRunUnderWay() {
+    DuraPlay& dura = m_duraPlay;
+    dura.curTryCount = 1;
+    dura.curSuccessCount = 1;
+    dura.curLeftOwnGame = 1;
+    m_dirty = true;
+}
 
 void CxGameEntity::clearPresentDuraRun() {
     DuraPlay& dura = m_duraPlay;

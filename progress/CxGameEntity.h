@@ -88,6 +88,9 @@ public:
     // Lifecycle and settings.
     void resetAllData();
     void resetAllDataAndUnProtect();
+    // resetAllDataAndUnProtect, and the data counts as never loaded, so that `save` refuses to write
+    // it until the next load: a made-up progress to try stages in (the replay player).
+    void resetAllDataUnsaved();
     void setEnabledSound(bool enabled);
     void setEnabledMusic(bool enabled);
     void incBootCount();
@@ -116,6 +119,9 @@ public:
     bool unlockWorld();
     const StagePlay* getStagePlay(unsigned index) const;
     bool isUnlockStage(unsigned index) const;
+    // Unlocks the stage whatever the progress, for the hosts that open any stage; false when there
+    // is no stage at `index`.
+    bool unlockStage(unsigned index);
     int getNextStage() const;
     unsigned getPlayCount() const;
     void setSelectedStage(unsigned index);
@@ -138,6 +144,9 @@ public:
     bool isContinueDuraGame() const;
     bool isGameOverDuraGame() const;
     void resetDuraGame();
+    // A run under way whose last stage was cleared, with one own game left: the next start of a
+    // stage past the first costs no own game (the replay player's start inside a run).
+    void setDuraRunUnderWay();
 
     // Leaderboard values.
     void updateRankRecord();
