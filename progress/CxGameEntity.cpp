@@ -540,7 +540,7 @@ bool CxGameEntity::isClearedStagePlay(const StagePlay& play) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Save data
+// Save slots, loading and backups (the file itself is CxSaveFile's)
 
 const char* CxGameEntity::getSavePassCode() { return ZELLRUN_SAVE_PASS_CODE; }
 

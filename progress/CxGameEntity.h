@@ -155,7 +155,7 @@ public:
     int getRecordForRanking2nd(unsigned which) const;
     void resetRankRecordData();
 
-    // Save data.
+    // Save slots, loading and backups; CxSaveFile writes and reads the file.
     static std::string getSaveFileName(int slot);
     static std::string getSavePath(int slot);
     bool isExistStore(int slot) const;
