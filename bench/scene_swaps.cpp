@@ -83,7 +83,7 @@ bool runUntilReplaced(engine::HeadlessHost& host, const engine::Scene* previous)
 // The title's way into a tour stage.
 bool startStage(unsigned stage) {
     CxGameEntity& model = CxGameEntity::m_thisGlobal;
-    model.m_stagePlays[stage].unlock = 1;
+    model.unlockStage(stage);
     if (!model.setStartVantoGame(CxGameEntity::kGameKindTour)) return false;
     CxSceneVantoGame* game = CxSceneVantoGame::create();
     return game && game->start(stage, false) && CxHelper::replaceScene(game);
@@ -109,8 +109,7 @@ std::string runSwaps(benchmark::State& state) {
         engine::FileUtils::getInstance()->fullPath(CxHelper::getLocalizedFileName("string.xml")).c_str());
     // Progress that is never saved: nothing reaches a file.
     CxGameEntity& model = CxGameEntity::m_thisGlobal;
-    model.resetAllDataAndUnProtect();
-    model.m_loaded = false;
+    model.resetAllDataUnsaved();
 
     engine::Director* director = engine::Director::getInstance();
     director->runWithScene(CxSceneTitle::create());

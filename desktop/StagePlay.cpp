@@ -29,10 +29,7 @@ bool openPendingStage(int& pending, std::string& error) {
     const auto index = static_cast<unsigned>(stage - 1);
     CxGameEntity& model = CxGameEntity::m_thisGlobal;
     model.setStartVantoGame(CxGameEntity::kGameKindTour);
-    if (!model.isUnlockStage(index)) {
-        model.m_stagePlays[index].unlock = 1;
-        model.m_dirty = true;
-    }
+    model.unlockStage(index);
     CxSceneVantoGame* scene = CxSceneVantoGame::create();
     if (!scene || !scene->start(index, true) || !CxHelper::replaceScene(scene)) {
         error = "stage " + std::to_string(stage) + " cannot be started";

@@ -27,23 +27,17 @@ constexpr float kBottomBand = 100;
 // for a tour, a run under way for Dura past its first stage. Never saved.
 bool prepareProgress(const CxReplay& replay, std::string& error) {
     CxGameEntity& model = CxGameEntity::m_thisGlobal;
-    model.resetAllDataAndUnProtect();
-    model.m_loaded = false;
+    model.resetAllDataUnsaved();
     if (!model.setStartVantoGame(replay.gameKind)) {
         error = "game kind " + std::to_string(replay.gameKind) + " is neither 1 (tour) nor 2 (Dura)";
         return false;
     }
-    if (replay.stage >= model.m_stagePlays.size()) {
+    if (!model.unlockStage(replay.stage)) {
         error = "stage " + std::to_string(replay.stage) + " does not exist (0 to " +
                 std::to_string(model.m_stagePlays.size() - 1) + ")";
         return false;
     }
-    model.m_stagePlays[replay.stage].unlock = 1;
-    if (replay.gameKind == CxGameEntity::kGameKindDura && replay.stage > 0) {
-        model.m_duraPlay.curTryCount = 1;
-        model.m_duraPlay.curSuccessCount = 1;
-        model.m_duraPlay.curLeftOwnGame = 1;
-    }
+    if (replay.gameKind == CxGameEntity::kGameKindDura && replay.stage > 0) model.setDuraRunUnderWay();
     return true;
 }
 

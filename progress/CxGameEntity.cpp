@@ -1,12 +1,11 @@
 #include "progress/CxGameEntity.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "ccx/CCxAtomicFile.h"
 #include "ccx/CCxFileUtil.h"
-#include "ccx/CCxValue64.h"
 #include "engine/FileUtils.h"
+#include "progress/CxSaveFile.h"
 #include "progress/CxUserDefaultALC.h"
 #include "progress/data/SaveDataKeys.h"
 #include "stages/CxStageFactorySet.h"
@@ -32,46 +31,6 @@ constexpr unsigned kBoardWorld0Score = 2;  // then world 0 five stars, world 1 s
 constexpr unsigned kWorldBoardCount = 2;   // worlds that have boards
 constexpr unsigned kBoardDuraStage = 6;
 constexpr unsigned kBoardDuraScore = 7;
-
-// The words of a digest, as the little-endian bytes the digest is taken over.
-class DigestWords {
-public:
-    void add(unsigned word) {
-        for (int i = 0; i < 4; ++i) m_bytes.push_back(static_cast<unsigned char>(word >> (8 * i)));
-    }
-    void add(const CxGameEntity::CxRankRecord& record) {
-        add(record.synced);
-        add(record.value);
-    }
-    const unsigned char* data() const { return m_bytes.data(); }
-    unsigned size() const { return static_cast<unsigned>(m_bytes.size()); }
-
-private:
-    std::vector<unsigned char> m_bytes;
-};
-
-bool isKnownVersion(unsigned version) {
-    for (unsigned known : savedata::kVersions) {
-        if (known == version) return true;
-    }
-    return false;
-}
-
-std::string stagePrefix(unsigned index) {
-    char prefix[32] = {};
-    std::snprintf(prefix, sizeof prefix, "%s%04u_", savedata::kStagePrefix, index);
-    return prefix;
-}
-
-// Four draws of the C library generator, 16 bits each, lowest part first.
-ccx::CCxValue64 drawSeed() {
-    unsigned parts[4];
-    for (unsigned& part : parts) part = static_cast<unsigned>(lrand48()) & 0xFFFFu;
-    ccx::CCxValue64 seed;
-    seed.low = parts[0] | (parts[1] << 16);
-    seed.high = parts[2] | (parts[3] << 16);
-    return seed;
-}
 
 }  // namespace
 
@@ -115,6 +74,11 @@ void CxGameEntity::resetAllData() {
 void CxGameEntity::resetAllDataAndUnProtect() {
     resetAllData();
     m_protected = false;
+}
+
+void CxGameEntity::resetAllDataUnsaved() {
+    resetAllDataAndUnProtect();
+    m_loaded = false;
 }
 
 void CxGameEntity::setEnabledSound(bool enabled) {
@@ -230,6 +194,15 @@ const CxGameEntity::StagePlay* CxGameEntity::getStagePlay(unsigned index) const 
 bool CxGameEntity::isUnlockStage(unsigned index) const {
     const StagePlay* play = getStagePlay(index);
     return play && play->unlock == 1;
+}
+
+bool CxGameEntity::unlockStage(unsigned index) {
+    if (index >= m_stagePlays.size()) return false;
+    if (!isUnlockStage(index)) {
+        m_stagePlays[index].unlock = 1;
+        m_dirty = true;
+    }
+    return true;
 }
 
 int CxGameEntity::getNextStage() const {
@@ -488,6 +461,14 @@ bool CxGameEntity::isGameOverDuraGame() const { return m_duraPlay.curLeftOwnGame
 
 void CxGameEntity::resetDuraGame() { clearPresentDuraRun(); }
 
+void CxGameEntity::setDuraRunUnderWay() {
+    DuraPlay& dura = m_duraPlay;
+    dura.curTryCount = 1;
+    dura.curSuccessCount = 1;
+    dura.curLeftOwnGame = 1;
+    m_dirty = true;
+}
+
 void CxGameEntity::clearPresentDuraRun() {
     DuraPlay& dura = m_duraPlay;
     dura.curTryCount = 0;
@@ -559,7 +540,7 @@ bool CxGameEntity::isClearedStagePlay(const StagePlay& play) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Save data
+// Save slots, loading and backups (the file itself is CxSaveFile's)
 
 const char* CxGameEntity::getSavePassCode() { return ZELLRUN_SAVE_PASS_CODE; }
 
@@ -590,81 +571,7 @@ bool CxGameEntity::save(int slot) {
     if (m_protected || !m_loaded) return false;
     const std::string path = getSavePath(slot);
     if (path.empty()) return false;
-    const ccx::CCxValue64 seed = drawSeed();
-    bool ok = m_store->initWithFilePath(path.c_str(), false);
-    m_store->setPassCode(getSavePassCode(), seed);
-    ok = ok && saveHeader(seed) && saveRankSet() && saveDuraPlay(m_duraPlay);
-    for (unsigned i = 0; ok && i < m_stagePlays.size(); ++i) {
-        ok = static_cast<unsigned>(CxStageFactorySet::getStageIdFromIndex(i)) == m_stagePlays[i].stageId &&
-             saveStagePlay(i, m_stagePlays[i]);
-    }
-    // The store replaces the file all at once, so a failed or interrupted save keeps the old one.
-    ok = ok && m_store->flush();
-    m_store->purge();
-    return ok;
-}
-
-bool CxGameEntity::saveHeader(const ccx::CCxValue64& seed) {
-    CxUserDefaultALC& s = *m_store;
-    s.m_keyPrefix = savedata::kHeaderPrefix;
-    const ccx::CCxValue64 digest = getDigestOfHeaderV021();
-    s.setDirectIntegerForKey("game_version", savedata::kVersion22);
-    s.setDirectIntegerForKey("data_version", savedata::kVersion22);
-    s.setDirectIntegerForKey("seed_L", seed.low);
-    s.setDirectIntegerForKey("seed_H", seed.high);
-    s.setDirectIntegerForKey("digest_L", digest.low);
-    s.setDirectIntegerForKey("digest_H", digest.high);
-    return s.setCipheredIntegerForKey("boot_count", m_bootCount) &&
-           s.setCipheredIntegerForKey("enabled_sound", m_enabledSound) &&
-           s.setCipheredIntegerForKey("enabled_music", m_enabledMusic) &&
-           s.setCipheredIntegerForKey("tweeted_score", m_tweetedScore) &&
-           s.setCipheredIntegerForKey("selected_stage", static_cast<unsigned>(m_selectedStage)) &&
-           s.setCipheredIntegerForKey("request_review", m_requestReview) &&
-           s.setCipheredIntegerForKey("world00_shown_ending", m_worldPlays[0].shownEnding) &&
-           s.setCipheredIntegerForKey("world01_shown_ending", m_worldPlays[1].shownEnding);
-}
-
-bool CxGameEntity::saveRankSet() {
-    CxUserDefaultALC& s = *m_store;
-    s.m_keyPrefix = savedata::kHeaderPrefix;
-    const ccx::CCxValue64 digest = getDigestOfRankSetV022();
-    s.setDirectIntegerForKey("rank_digest_L", digest.low);
-    s.setDirectIntegerForKey("rank_digest_H", digest.high);
-    for (unsigned board = 0; board < kRankBoardCount; ++board) {
-        if (!saveRankRecord(savedata::kBoardNames[board], m_rankRecords[board])) return false;
-    }
-    return true;
-}
-
-bool CxGameEntity::saveRankRecord(const char* name, const CxRankRecord& record) {
-    const std::string board = name;
-    return m_store->setCipheredIntegerForKey(("synced_" + board).c_str(), record.synced) &&
-           m_store->setCipheredIntegerForKey(("record_" + board).c_str(), record.value);
-}
-
-bool CxGameEntity::saveDuraPlay(const DuraPlay& play) {
-    CxUserDefaultALC& s = *m_store;
-    s.m_keyPrefix = savedata::kDuraPrefix;
-    const ccx::CCxValue64 digest = getDigestOfDuraPlay(play);
-    s.setDirectIntegerForKey("digest_L", digest.low);
-    s.setDirectIntegerForKey("digest_H", digest.high);
-    for (const savedata::DuraKey& key : savedata::kDuraKeys) {
-        if (!s.setCipheredIntegerForKey(key.name, play.*key.field)) return false;
-    }
-    return true;
-}
-
-bool CxGameEntity::saveStagePlay(unsigned index, const StagePlay& play) {
-    CxUserDefaultALC& s = *m_store;
-    s.m_keyPrefix = stagePrefix(index);
-    const ccx::CCxValue64 digest = getDigestOfStagePlay(play);
-    s.setDirectIntegerForKey("exist", savedata::kStageExistMark);
-    s.setDirectIntegerForKey("digest_L", digest.low);
-    s.setDirectIntegerForKey("digest_H", digest.high);
-    for (const savedata::StageKey& key : savedata::kStageKeys) {
-        if (!s.setCipheredIntegerForKey(key.name, play.*key.field)) return false;
-    }
-    return true;
+    return CxSaveFile(*this).write(path);
 }
 
 bool CxGameEntity::load(int slot) { return loadFile(getSavePath(slot)); }
@@ -679,45 +586,8 @@ bool CxGameEntity::loadFile(const std::string& path, LoadReport* report) {
         return true;
     }
 
-    bool ok = m_store->initWithFilePath(path.c_str(), true);
-    if (!ok) r.failure = LoadFailure::Unreadable;
-    if (ok) {
-        CxUserDefaultALC& s = *m_store;
-        s.m_keyPrefix = savedata::kHeaderPrefix;
-        ccx::CCxValue64 seed;
-        s.getDirectIntegerForKey(&r.version, "data_version");
-        s.getDirectIntegerForKey(&seed.low, "seed_L");
-        s.getDirectIntegerForKey(&seed.high, "seed_H");
-        s.setPassCode(getSavePassCode(), seed);
-        ok = isKnownVersion(r.version);
-        if (!ok) r.failure = LoadFailure::Version;
-    }
-    if (ok) {
-        ok = loadHeader(r.version, r.rankSetReset);
-        if (!ok) r.failure = LoadFailure::Header;
-    }
-    if (ok) {
-        ok = loadDuraPlay(m_duraPlay, r.version);
-        if (!ok) r.failure = LoadFailure::Dura;
-    }
-    for (unsigned i = 0; ok && i < m_stagePlays.size(); ++i) {
-        StagePlay play;
-        resetStagePlay(i, play);
-        const int result = loadStagePlay(i, play);
-        if (result == 2) continue;
-        // Records follow their stage id: a stage may sit at another index than when it was saved.
-        const int index = result == 0 ? CxStageFactorySet::getStageIndexFromId(play.stageId) : -1;
-        if (index < 0) {
-            ok = false;
-            r.failure = LoadFailure::Stage;
-            r.stageIndex = i;
-            break;
-        }
-        m_stagePlays[static_cast<unsigned>(index)] = play;
-    }
+    const bool ok = CxSaveFile(*this).read(path, r);
     if (ok) updateTotal(false);
-
-    m_store->purge();
     m_dirty = false;
     if (!ok) {
         resetAllData();
@@ -725,119 +595,6 @@ bool CxGameEntity::loadFile(const std::string& path, LoadReport* report) {
     }
     m_loaded = true;
     return ok;
-}
-
-bool CxGameEntity::loadHeader(unsigned version, bool& rankSetReset) {
-    CxUserDefaultALC& s = *m_store;
-    s.m_keyPrefix = savedata::kHeaderPrefix;
-    ccx::CCxValue64 stored;
-    s.getDirectIntegerForKey(&stored.low, "digest_L");
-    s.getDirectIntegerForKey(&stored.high, "digest_H");
-    bool ok = s.getRestoredIntegerForKey(&m_bootCount, "boot_count") &&
-              s.getRestoredIntegerForKey(&m_enabledSound, "enabled_sound") &&
-              s.getRestoredIntegerForKey(&m_enabledMusic, "enabled_music") &&
-              s.getRestoredIntegerForKey(&m_tweetedScore, "tweeted_score");
-    if (ok && version > savedata::kVersion10) {
-        unsigned selected = 0;
-        ok = s.getRestoredIntegerForKey(&selected, "selected_stage");
-        m_selectedStage = static_cast<int>(selected);
-    }
-    if (ok && version != savedata::kVersion10 && version != savedata::kVersion11) {
-        if (version == savedata::kVersion12 || version == savedata::kVersion13) {
-            unsigned shown = 0;
-            ok = s.getRestoredIntegerForKey(&shown, "shown_ending");
-            m_worldPlays[0].shownEnding = shown == 1 ? 1 : 0;
-        }
-        if (ok && (version == savedata::kVersion13 || version >= savedata::kVersion20)) {
-            ok = s.getRestoredIntegerForKey(&m_requestReview, "request_review");
-        }
-        if (ok && version >= savedata::kVersion20) {
-            ok = s.getRestoredIntegerForKey(&m_worldPlays[0].shownEnding, "world00_shown_ending") &&
-                 s.getRestoredIntegerForKey(&m_worldPlays[1].shownEnding, "world01_shown_ending");
-        }
-    }
-    if (!ok) return false;
-
-    rankSetReset = !loadRankSet(version);
-    if (rankSetReset) resetRankRecordData();
-
-    ccx::CCxValue64 digest;
-    switch (version) {
-        case savedata::kVersion10: digest = getDigestOfHeaderV010(); break;
-        case savedata::kVersion11: digest = getDigestOfHeaderV011(); break;
-        case savedata::kVersion12: digest = getDigestOfHeaderV012(); break;
-        case savedata::kVersion13: digest = getDigestOfHeaderV013(); break;
-        case savedata::kVersion20: digest = getDigestOfHeaderV020(); break;
-        case savedata::kVersion21:
-        case savedata::kVersion22: digest = getDigestOfHeaderV021(); break;
-        default: return false;
-    }
-    return digest == stored;
-}
-
-bool CxGameEntity::loadRankSet(unsigned version) {
-    unsigned boards = 1;
-    if (version >= savedata::kVersion12) boards = 2;
-    if (version >= savedata::kVersion20) boards = 6;
-    if (version >= savedata::kVersion22) boards = 8;
-    CxUserDefaultALC& s = *m_store;
-    s.m_keyPrefix = savedata::kHeaderPrefix;
-    for (unsigned board = 0; board < boards; ++board) {
-        if (!loadRankRecord(m_rankRecords[board], savedata::kBoardNames[board])) return false;
-    }
-    if (version != savedata::kVersion21 && version != savedata::kVersion22) return isKnownVersion(version);
-    ccx::CCxValue64 stored;
-    s.getDirectIntegerForKey(&stored.low, "rank_digest_L");
-    s.getDirectIntegerForKey(&stored.high, "rank_digest_H");
-    const ccx::CCxValue64 digest = version == savedata::kVersion21 ? getDigestOfRankSetV021() : getDigestOfRankSetV022();
-    return digest == stored;
-}
-
-bool CxGameEntity::loadRankRecord(CxRankRecord& record, const char* name) {
-    const std::string board = name;
-    return m_store->getRestoredIntegerForKey(&record.synced, ("synced_" + board).c_str()) &&
-           m_store->getRestoredIntegerForKey(&record.value, ("record_" + board).c_str());
-}
-
-bool CxGameEntity::loadDuraPlay(DuraPlay& play, unsigned version) {
-    CxUserDefaultALC& s = *m_store;
-    s.m_keyPrefix = savedata::kDuraPrefix;
-    // Files before 2.2 have no Dura group. One that carries a Dura digest all the same is a newer
-    // file whose version number was damaged; taking it as old would drop its Dura records.
-    if (version < savedata::kVersion22) return s.getStringForKey("dur_digest_L").empty();
-    ccx::CCxValue64 stored;
-    s.getDirectIntegerForKey(&stored.low, "digest_L");
-    s.getDirectIntegerForKey(&stored.high, "digest_H");
-    for (const savedata::DuraKey& key : savedata::kDuraKeys) {
-        if (!s.getRestoredIntegerForKey(&(play.*key.field), key.name)) return false;
-    }
-    return getDigestOfDuraPlay(play) == stored;
-}
-
-int CxGameEntity::loadStagePlay(unsigned index, StagePlay& play) {
-    CxUserDefaultALC& s = *m_store;
-    const std::string prefix = stagePrefix(index);
-    s.m_keyPrefix = prefix;
-    unsigned exist = 0;
-    s.getDirectIntegerForKey(&exist, "exist");
-    if (exist != savedata::kStageExistMark) {
-        // Absent only when nothing of the group is there; a group with a damaged mark has failed.
-        const char* const plainKeys[] = {"exist", "digest_L", "digest_H"};
-        for (const char* key : plainKeys) {
-            if (!s.getStringForKey((prefix + key).c_str()).empty()) return 3;
-        }
-        for (const savedata::StageKey& key : savedata::kStageKeys) {
-            if (!s.getStringForKey((prefix + key.name).c_str()).empty()) return 3;
-        }
-        return 2;
-    }
-    ccx::CCxValue64 stored;
-    s.getDirectIntegerForKey(&stored.low, "digest_L");
-    s.getDirectIntegerForKey(&stored.high, "digest_H");
-    for (const savedata::StageKey& key : savedata::kStageKeys) {
-        if (!s.getRestoredIntegerForKey(&(play.*key.field), key.name)) return 3;
-    }
-    return getDigestOfStagePlay(play) == stored ? 0 : 3;
 }
 
 bool CxGameEntity::saveBackup(int slot) {
@@ -857,107 +614,4 @@ bool CxGameEntity::loadBackup(int slot) {
     const bool ok = load(slot);
     m_dirty = true;
     return ok;
-}
-
-// The digests of the groups, over the plain values as little-endian words.
-
-ccx::CCxValue64 CxGameEntity::getDigestOfHeaderV010() const {
-    DigestWords w;
-    w.add(m_bootCount);
-    w.add(m_enabledSound);
-    w.add(m_enabledMusic);
-    w.add(m_tweetedScore);
-    w.add(m_rankRecords[0]);
-    return m_store->getDigest(w.data(), w.size());
-}
-
-ccx::CCxValue64 CxGameEntity::getDigestOfHeaderV011() const {
-    DigestWords w;
-    w.add(m_bootCount);
-    w.add(m_enabledSound);
-    w.add(m_enabledMusic);
-    w.add(m_tweetedScore);
-    w.add(m_rankRecords[0]);
-    w.add(static_cast<unsigned>(m_selectedStage));
-    return m_store->getDigest(w.data(), w.size());
-}
-
-ccx::CCxValue64 CxGameEntity::getDigestOfHeaderV012() const {
-    DigestWords w;
-    w.add(m_bootCount);
-    w.add(m_enabledSound);
-    w.add(m_enabledMusic);
-    w.add(m_tweetedScore);
-    w.add(m_rankRecords[0]);
-    w.add(static_cast<unsigned>(m_selectedStage));
-    w.add(m_rankRecords[1]);
-    w.add(m_worldPlays[0].shownEnding);
-    return m_store->getDigest(w.data(), w.size());
-}
-
-ccx::CCxValue64 CxGameEntity::getDigestOfHeaderV013() const {
-    DigestWords w;
-    w.add(m_bootCount);
-    w.add(m_enabledSound);
-    w.add(m_enabledMusic);
-    w.add(m_tweetedScore);
-    w.add(m_rankRecords[0]);
-    w.add(static_cast<unsigned>(m_selectedStage));
-    w.add(m_rankRecords[1]);
-    w.add(m_worldPlays[0].shownEnding);
-    w.add(m_requestReview);
-    return m_store->getDigest(w.data(), w.size());
-}
-
-ccx::CCxValue64 CxGameEntity::getDigestOfHeaderV020() const {
-    DigestWords w;
-    w.add(m_bootCount);
-    w.add(m_enabledSound);
-    w.add(m_enabledMusic);
-    w.add(m_tweetedScore);
-    w.add(m_rankRecords[0]);
-    w.add(static_cast<unsigned>(m_selectedStage));
-    w.add(m_rankRecords[1]);
-    w.add(m_requestReview);
-    for (unsigned board = 2; board <= 5; ++board) w.add(m_rankRecords[board]);
-    w.add(m_worldPlays[0].shownEnding);
-    w.add(m_worldPlays[1].shownEnding);
-    return m_store->getDigest(w.data(), w.size());
-}
-
-ccx::CCxValue64 CxGameEntity::getDigestOfHeaderV021() const {
-    DigestWords w;
-    w.add(m_bootCount);
-    w.add(m_enabledSound);
-    w.add(m_enabledMusic);
-    w.add(m_tweetedScore);
-    w.add(static_cast<unsigned>(m_selectedStage));
-    w.add(m_requestReview);
-    w.add(m_worldPlays[0].shownEnding);
-    w.add(m_worldPlays[1].shownEnding);
-    return m_store->getDigest(w.data(), w.size());
-}
-
-ccx::CCxValue64 CxGameEntity::getDigestOfRankSetV021() const {
-    DigestWords w;
-    for (unsigned board = 0; board <= 5; ++board) w.add(m_rankRecords[board]);
-    return m_store->getDigest(w.data(), w.size());
-}
-
-ccx::CCxValue64 CxGameEntity::getDigestOfRankSetV022() const {
-    DigestWords w;
-    for (const CxRankRecord& record : m_rankRecords) w.add(record);
-    return m_store->getDigest(w.data(), w.size());
-}
-
-ccx::CCxValue64 CxGameEntity::getDigestOfDuraPlay(const DuraPlay& play) const {
-    DigestWords w;
-    for (const savedata::DuraKey& key : savedata::kDuraKeys) w.add(play.*key.field);
-    return m_store->getDigest(w.data(), w.size());
-}
-
-ccx::CCxValue64 CxGameEntity::getDigestOfStagePlay(const StagePlay& play) const {
-    DigestWords w;
-    for (const savedata::StageKey& key : savedata::kStageKeys) w.add(play.*key.field);
-    return m_store->getDigest(w.data(), w.size());
 }

@@ -5,14 +5,10 @@
 
 class CxUserDefaultALC;
 
-namespace ccx {
-struct CCxValue64;
-}
-
 // The game's single record of progress and the rules that change it: per-stage records, world and
 // overall totals, the Dura records and the present Dura run, the last result, the leaderboard values
-// waiting for submission and the small settings. It also writes itself to the save file and reads
-// it back (slots, versions, digests, backups).
+// waiting for submission and the small settings. It also keeps its save slots and backups and
+// decides what a missing or damaged file means; CxSaveFile writes and reads the file itself.
 class CxGameEntity {
 public:
     struct WorldPlay {
@@ -92,6 +88,9 @@ public:
     // Lifecycle and settings.
     void resetAllData();
     void resetAllDataAndUnProtect();
+    // resetAllDataAndUnProtect, and the data counts as never loaded, so that `save` refuses to write
+    // it until the next load: a made-up progress to try stages in (the replay player).
+    void resetAllDataUnsaved();
     void setEnabledSound(bool enabled);
     void setEnabledMusic(bool enabled);
     void incBootCount();
@@ -120,6 +119,9 @@ public:
     bool unlockWorld();
     const StagePlay* getStagePlay(unsigned index) const;
     bool isUnlockStage(unsigned index) const;
+    // Unlocks the stage whatever the progress, for the hosts that open any stage; false when there
+    // is no stage at `index`.
+    bool unlockStage(unsigned index);
     int getNextStage() const;
     unsigned getPlayCount() const;
     void setSelectedStage(unsigned index);
@@ -142,6 +144,9 @@ public:
     bool isContinueDuraGame() const;
     bool isGameOverDuraGame() const;
     void resetDuraGame();
+    // A run under way whose last stage was cleared, with one own game left: the next start of a
+    // stage past the first costs no own game (the replay player's start inside a run).
+    void setDuraRunUnderWay();
 
     // Leaderboard values.
     void updateRankRecord();
@@ -150,7 +155,7 @@ public:
     int getRecordForRanking2nd(unsigned which) const;
     void resetRankRecordData();
 
-    // Save data.
+    // Save slots, loading and backups; CxSaveFile writes and reads the file.
     static std::string getSaveFileName(int slot);
     static std::string getSavePath(int slot);
     bool isExistStore(int slot) const;
@@ -197,26 +202,4 @@ private:
     static void resetResult(Result& result);
     void resetStagePlay(unsigned index, StagePlay& play) const;
     static bool isClearedStagePlay(const StagePlay& play);
-
-    bool saveHeader(const ccx::CCxValue64& seed);
-    bool saveRankSet();
-    bool saveDuraPlay(const DuraPlay& play);
-    bool saveStagePlay(unsigned index, const StagePlay& play);
-    bool saveRankRecord(const char* name, const CxRankRecord& record);
-    bool loadHeader(unsigned version, bool& rankSetReset);
-    bool loadRankSet(unsigned version);
-    bool loadDuraPlay(DuraPlay& play, unsigned version);
-    int loadStagePlay(unsigned index, StagePlay& play);
-    bool loadRankRecord(CxRankRecord& record, const char* name);
-
-    ccx::CCxValue64 getDigestOfHeaderV010() const;
-    ccx::CCxValue64 getDigestOfHeaderV011() const;
-    ccx::CCxValue64 getDigestOfHeaderV012() const;
-    ccx::CCxValue64 getDigestOfHeaderV013() const;
-    ccx::CCxValue64 getDigestOfHeaderV020() const;
-    ccx::CCxValue64 getDigestOfHeaderV021() const;
-    ccx::CCxValue64 getDigestOfRankSetV021() const;
-    ccx::CCxValue64 getDigestOfRankSetV022() const;
-    ccx::CCxValue64 getDigestOfDuraPlay(const DuraPlay& play) const;
-    ccx::CCxValue64 getDigestOfStagePlay(const StagePlay& play) const;
 };

@@ -15,10 +15,6 @@ const char* const kSlotFileNames[kSlotCount] = {
     "UserDefault_bkon_00020002.xml",
 };
 
-const unsigned kVersions[kVersionCount] = {
-    kVersion10, kVersion11, kVersion12, kVersion13, kVersion20, kVersion21, kVersion22,
-};
-
 const char* const kBoardNames[kBoardCount] = {
     "total_score",   "total_star5",   "world00_score", "world00_star5",
     "world01_score", "world01_star5", "dura_stage",    "dura_score",

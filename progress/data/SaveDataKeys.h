@@ -9,6 +9,8 @@ constexpr int kSlotCount = 7;
 // File name of each slot, empty for a slot without a file.
 extern const char* const kSlotFileNames[kSlotCount];
 
+// Data versions, major in the high 16 bits and minor in the low; what each holds is in
+// SaveVersionLayouts.h.
 constexpr unsigned kVersion10 = 0x00010000;
 constexpr unsigned kVersion11 = 0x00010001;
 constexpr unsigned kVersion12 = 0x00010002;
@@ -16,9 +18,6 @@ constexpr unsigned kVersion13 = 0x00010003;
 constexpr unsigned kVersion20 = 0x00020000;
 constexpr unsigned kVersion21 = 0x00020001;
 constexpr unsigned kVersion22 = 0x00020002;
-// Every data version a save file may carry, oldest first.
-constexpr unsigned kVersionCount = 7;
-extern const unsigned kVersions[kVersionCount];
 
 constexpr const char* kHeaderPrefix = "hdr_";
 constexpr const char* kDuraPrefix = "dur_";

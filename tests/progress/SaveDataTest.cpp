@@ -11,6 +11,7 @@
 #include "ccx/CCxFileUtil.h"
 #include "engine/FileUtils.h"
 #include "progress/CxGameEntity.h"
+#include "progress/CxUserDefaultALC.h"
 #include "stages/CxStageFactorySet.h"
 #include "support/SaveFixtures.h"
 #include "support/TempDir.h"
@@ -340,6 +341,61 @@ TEST_F(SaveDataTest, OldVersionWorldFlagMapsOnlyTheValueOne) {
     ASSERT_TRUE(loaded.load(0));
     EXPECT_EQ(loaded.m_worldPlays[0].shownEnding, 0u);
     EXPECT_EQ(loaded.m_worldPlays[1].shownEnding, 0u);
+}
+
+// A stored flag other than 1 clears world 0's flag, and the header digest is taken over the flag
+// as read: a file whose "shown_ending" holds 2 under a digest of 0 loads.
+TEST_F(SaveDataTest, OldVersionWorldFlagOtherThanOneReadsAsClear) {
+    CxGameEntity source;
+    prepareRich(source);
+    source.m_worldPlays[0].shownEnding = 0;
+    const std::string path = CxGameEntity::getSavePath(0);
+    const ccx::CCxValue64 seed = {0x1234abcd, 0x0badf00d};
+    ASSERT_TRUE(LegacySaveWriter::write(path, 0x00010003, source, LegacySaveWriter::stageGroupsOf(source), seed));
+    CxUserDefaultALC cipher;
+    cipher.setPassCode(CxGameEntity::getSavePassCode(), seed);
+    unsigned two = 0;
+    ASSERT_TRUE(cipher.getCipheredInteger(&two, 2));
+    editSave(path, setText("hdr_shown_ending", std::to_string(static_cast<int>(two)).c_str()));
+
+    CxGameEntity loaded;
+    ASSERT_TRUE(loaded.load(0));
+    EXPECT_EQ(loaded.m_worldPlays[0].shownEnding, 0u);
+    EXPECT_EQ(loaded.m_requestReview, source.m_requestReview) << "the header is read on past the flag";
+}
+
+struct RankSetTamperCase {
+    unsigned version;
+    bool loads;  // the rank set has a digest of its own, which resets only the rank records
+};
+
+// Up to 2.0 the header digest covers the boards, so a changed board fails the load; from 2.1 the
+// rank set's own digest catches it and only the rank records are lost.
+TEST_F(SaveDataTest, ChangedRankSetByVersion) {
+    const RankSetTamperCase cases[] = {
+        {0x00010000, false}, {0x00010003, false}, {0x00020000, false}, {0x00020001, true}, {0x00020002, true},
+    };
+    CxGameEntity source;
+    prepareRich(source);
+    const std::string path = CxGameEntity::getSavePath(0);
+    for (const RankSetTamperCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "version " << std::hex << c.version);
+        ASSERT_TRUE(LegacySaveWriter::write(path, c.version, source, LegacySaveWriter::stageGroupsOf(source)));
+        editSave(path, addOne("hdr_record_total_score"));
+        CxGameEntity loaded;
+        CxGameEntity::LoadReport report;
+        EXPECT_EQ(loaded.loadFile(path, &report), c.loads);
+        EXPECT_EQ(report.rankSetReset, c.loads);
+        if (c.loads) {
+            EXPECT_EQ(loaded.m_bootCount, source.m_bootCount);
+            for (const CxGameEntity::CxRankRecord& r : loaded.m_rankRecords) {
+                EXPECT_EQ(r.synced, 0u);
+                EXPECT_EQ(r.value, 0u);
+            }
+        } else {
+            EXPECT_EQ(report.failure, CxGameEntity::LoadFailure::Header);
+        }
+    }
 }
 
 TEST_F(SaveDataTest, SlotsAndFileNames) {
