@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <typeinfo>
@@ -29,40 +28,6 @@
 #include "stages/CxStageFactorySet.h"
 
 namespace {
-
-// The cartons each stage holds, as "count x class id" by stage index (the stage table).
-const char* const kCartonKinds[] = {
-    "10x3", "1x1 14x3", "1x1 1x3", "4x1 3x3", "1x1 6x3",
-    "8x1 8x3", "3x1 18x3", "5x1 10x3", "8x1 8x3", "2x1 12x3",
-    "10x1 6x3", "4x1 16x3", "13x1 12x3", "5x1 20x3", "14x1 6x3",
-    "1x1 6x3", "15x1 10x3", "4x1 4x3", "11x1 6x3", "13x1 11x3",
-    "5x1 30x3", "1x1 10x3", "23x1 2x3", "4x1 11x3", "4x1 20x3",
-    "10x1 20x3", "3x1 15x3", "16x1 6x3", "12x1 12x3", "4x1 3x3",
-    "16x1 8x3", "3x1 9x3", "5x1 10x3", "30x1 6x3", "1x1 23x3",
-    "21x1 6x3", "6x1 2x3", "21x1 3x3", "1x1 22x3", "6x1 6x3",
-    "20x1 5x3", "12x1 12x3", "3x1 3x3", "5x1 10x3", "21x1 3x3",
-    "11x1 10x3", "1x1 12x3", "5x1 20x3", "11x1 12x3", "18x1 6x3",
-    "14x1 7x3", "2x1 10x3", "19x1 5x3", "11x1 7x3", "16x1 2x3",
-    "4x1 19x3", "13x1 17x3", "13x1 26x3", "1x1 10x3", "20x1 2x3",
-    "9x1 16x3", "20x1 19x3", "20x1 5x3", "14x1 6x3", "6x1 14x3",
-    "10x1 3x3", "5x1 17x3", "7x1 29x3", "22x1 2x3", "15x1 10x3",
-    "14x1 4x3", "25x1 4x3", "24x1 6x3", "5x1 4x3", "6x1 9x3",
-    "4x1 24x3", "5x1 10x3", "14x1 8x3", "8x1 6x3", "16x1 19x3",
-    "3x1 8x3", "3x1 20x3", "4x1 20x3", "8x1 16x3", "20x1 5x3",
-    "15x1 13x3", "4x1 6x3", "15x1 1x3", "11x1 19x3", "12x1 6x3",
-    "23x1 11x3", "7x1 8x3", "8x1 17x3", "1x1 31x3", "9x1 9x3",
-    "3x1 8x3", "5x1 30x3", "2x1 8x3", "12x1 18x3", "26x1 10x3",
-    "4x1 8x3", "7x1 14x3", "14x1 14x3", "7x1 7x3", "8x1 4x3",
-    "6x1 19x3", "8x1 8x3", "9x1 15x3", "20x1 17x3", "5x1 19x3",
-    "14x1 12x3", "17x1 13x3", "8x1 8x3", "5x1 3x3", "4x1 2x3 5x4",
-    "3x2 7x7", "3x1 5x3 17x8", "5x1 20x3", "1x1 5x3", "1x1 6x3",
-    "10x1 2x3", "2x1 4x3", "10x1 1x3 5x4", "2x1 4x3", "15x1 1x3 9x4",
-    "3x1 4x3 1x4 2x8", "3x1 12x3", "8x1 4x3 9x4", "7x1 9x3", "19x1 3x4 2x5",
-    "11x1 17x3", "5x1 16x3 4x8", "6x1 12x3", "8x1 11x3 1x8", "8x1 16x3",
-    "6x1 12x3 4x6", "4x1 20x3", "4x1 18x3", "9x1 2x3 9x4", "7x1 14x3 1x8",
-    "4x1 2x7", "5x1 7x3", "7x1 19x3 2x4 4x5", "5x1 10x3", "6x1 20x3 4x8",
-    "10x1 3x4 6x5 6x7", "14x1 18x3 3x4 5x5",
-};
 
 // Stage id → the aliens it loses with the world stepped directly.
 struct OverfullStage {
@@ -140,8 +105,12 @@ std::string cartonName(size_t i, const CxCarton* carton) {
 
 }  // namespace
 
-const char* CxStageCheck::expectedKinds(uint32_t index) {
-    return index < std::size(kCartonKinds) ? kCartonKinds[index] : nullptr;
+std::string CxStageCheck::expectedKinds(uint32_t index) {
+    const CxStageMeta* meta = CxStageFactorySet::getStageMeta(index);
+    if (!meta) return "";
+    std::vector<uint32_t> classIds;
+    for (const CxStageCarton* c = meta->cartons; c && c->classId != 0; ++c) classIds.push_back(c->classId);
+    return kindsOf(classIds);
 }
 
 bool CxStageCheck::isOverfull(uint32_t stageId) {
@@ -222,8 +191,8 @@ CxStageCheck::Report CxStageCheck::check(engine::HeadlessHost& host, uint32_t in
     }
     report.cartons = static_cast<int>(cartons.size());
     const std::string kinds = kindsOf(classIds);
-    if (kinds != expectedKinds(index))
-        report.faults.push_back("holds " + kinds + ", the stage table says " + expectedKinds(index));
+    const std::string expected = expectedKinds(index);
+    if (kinds != expected) report.faults.push_back("holds " + kinds + ", the stage table says " + expected);
 
     // Placement: apart beyond the slop, and inside the window (design units = layer position + 100 per m).
     const engine::Vec2 origin = game->getPosition();

@@ -29,9 +29,9 @@ public:
     static constexpr float kStillTurn = 0.1f;    // rad/s
     static constexpr int kUntouchedFrames = 600;  // 10 s of play
 
-    // The cartons of stage `index` as "count x class id" pairs in class order ("24x1 6x3"); null past
-    // the last stage.
-    static const char* expectedKinds(uint32_t index);
+    // The cartons of stage `index`'s list in the stage table as "count x class id" pairs in class
+    // order ("24x1 6x3"); empty past the last stage.
+    static std::string expectedKinds(uint32_t index);
 
     // The stage's count exceeds what its set's barriers hold (14003, 14004 and 9009).
     static bool isOverfull(uint32_t stageId);
