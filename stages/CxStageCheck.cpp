@@ -24,6 +24,7 @@
 #include "physics/CxCartonAlienVx2.h"
 #include "physics/CxCartonNormal.h"
 #include "physics/CxCartonNormalBullet.h"
+#include "physics/CxPhysicsUnits.h"
 #include "play/CxLayerVantoGame.h"
 #include "stages/CxStageFactorySet.h"
 
@@ -39,9 +40,6 @@ const OverfullStage kOverfull[] = {
     {14004, {13, 0}},  // 40 cartons (48 cells) on the same V: 4 aliens ride on it, 19 cells fall away
     {9009, {2, 0}},    // 32 cartons in a mixer that holds 30: two aliens start under it
 };
-
-// The game's band under the active area, design units.
-constexpr float kBottomBand = 100;
 
 // The class id (1 to 8) a carton was made from; 0 for none of them.
 uint32_t classIdOf(const CxCarton* carton) {
@@ -161,10 +159,11 @@ CxStageCheck::Report CxStageCheck::check(engine::HeadlessHost& host, uint32_t in
 
     const engine::Size frame = host.getView()->getFrameSize();
     if (frame.width != kWindowWidth || frame.height != kWindowHeight) {
-        report.faults.push_back("the host's frame is not 640 x 1024");
+        report.faults.push_back("the host's frame is not " + std::to_string(int(kWindowWidth)) +
+                                " x " + std::to_string(int(kWindowHeight)));
         return report;
     }
-    ccx::CCxUtilScreen::m_thisGlobal.init(true, kWindowWidth, kWindowHeight, 0, kBottomBand);
+    ccx::CCxUtilScreen::m_thisGlobal.init(true, ccx::kDesignWidth, ccx::kDesignHeight, 0, ccx::kDesignBottomBand);
     engine::Scene* scene = engine::Scene::create();
     engine::Director::getInstance()->replaceScene(scene);
     host.step();
@@ -194,7 +193,8 @@ CxStageCheck::Report CxStageCheck::check(engine::HeadlessHost& host, uint32_t in
     const std::string expected = expectedKinds(index);
     if (kinds != expected) report.faults.push_back("holds " + kinds + ", the stage table says " + expected);
 
-    // Placement: apart beyond the slop, and inside the window (design units = layer position + 100 per m).
+    // Placement: apart beyond the slop, and inside the window (design units = layer position +
+    // kPixelsPerMetre per metre).
     const engine::Vec2 origin = game->getPosition();
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     for (size_t i = 0; i < cartons.size(); ++i) {
@@ -203,17 +203,18 @@ CxStageCheck::Report CxStageCheck::check(engine::HeadlessHost& host, uint32_t in
             if (coresOverlap(body, cartons[j]->m_body))
                 report.faults.push_back(cartonName(i, cartons[i]) + " overlaps " + cartonName(j, cartons[j]));
         const b2AABB box = boxOf(body);
-        const float beyond[] = {-(origin.x + box.lowerBound.x * 100), origin.x + box.upperBound.x * 100 - window.width,
-                                -(origin.y + box.lowerBound.y * 100), origin.y + box.upperBound.y * 100 - window.height};
+        const float beyond[] = {-(origin.x + box.lowerBound.x * kPixelsPerMetre),
+                                origin.x + box.upperBound.x * kPixelsPerMetre - window.width,
+                                -(origin.y + box.lowerBound.y * kPixelsPerMetre),
+                                origin.y + box.upperBound.y * kPixelsPerMetre - window.height};
         const char* const edges[] = {"left", "right", "bottom", "top"};
         for (int edge = 0; edge < 4; ++edge)
-            if (beyond[edge] > b2_polygonRadius * 100)  // the shape's skin may touch the edge
+            if (beyond[edge] > b2_polygonRadius * kPixelsPerMetre)  // the shape's skin may touch the edge
                 report.faults.push_back(cartonName(i, cartons[i]) + " lies " + std::to_string(int(std::ceil(beyond[edge]))) +
                                         " units beyond the window's " + edges[edge] + " edge");
     }
 
-    // The game layer's kill line, world metres: 200 units under the window's bottom edge.
-    const float killY = -2.0f - origin.y / 100;
+    const float killY = game->getKillLineY();
     game->start();
     for (const CxCarton* carton : cartons)
         if (carton->getGroup() == CxCarton::kGroupAlien && carton->m_body && carton->m_body->GetPosition().y < killY)
