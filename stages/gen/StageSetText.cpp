@@ -1,7 +1,6 @@
 #include "stages/gen/StageSetText.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -38,13 +37,13 @@ std::string textAfter(const std::string& content, int skip) {
     return content.substr(at, content.find_last_not_of(kSpace) + 1 - at);
 }
 
-// A decimal number with an optional sign and point, nothing else, that reads as a finite float.
+// A decimal number with an optional sign and point, nothing else, within the range of a float.
 bool readFloat(const std::string& text, float& value) {
     if (text.empty() || text.find_first_not_of("+-.0123456789") != std::string::npos) return false;
     errno = 0;
     char* end = nullptr;
     const float read = std::strtof(text.c_str(), &end);
-    if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(read)) return false;
+    if (errno != 0 || end != text.c_str() + text.size()) return false;
     value = read;
     return true;
 }
