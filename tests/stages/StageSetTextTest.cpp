@@ -66,7 +66,9 @@ TEST(StageSetCompare, EachDifferenceIsNamedWithItsStage) {
         {"star5 5", "star5 6", "stage 1: star5 6 in the file, 5 in the table"},
         {"carton 3 -0.4", "carton 2 -0.4", "stage 0: carton 0 is 2 -0.400000006 0.720000029 0 in the file, "
                                            "3 -0.400000006 0.720000029 0 in the table"},
+        {"carton 1 0.4 0.0 0.0", "carton 1 0.5 0.0 0.0", "stage 0: carton 1 is 1 0.5 0 0 in the file"},
         {"carton 1 0.4 0.0 0.0", "carton 1 0.4 0.01 0.0", "stage 0: carton 1 is 1 0.400000006 0.00999999978 0"},
+        {"carton 1 0.4 0.0 0.0", "carton 1 0.4 -0.0 0.0", "stage 0: carton 1 is 1 0.400000006 -0 0 in the file"},
         {"0.0 -7.0", "0.0 7.0", "stage 1: carton 0 is 8 0 0 7 in the file, 8 0 0 -7 in the table"},
         {"carton 8 0.0 0.0 -7.0\n", "carton 8 0.0 0.0 -7.0\ncarton 1 0 0 0\n",
          "stage 1: 2 cartons in the file, 1 in the table"},
