@@ -13,11 +13,6 @@
 
 namespace {
 
-constexpr float kDesignWidth = 640;
-constexpr float kDesignHeight = 1024;
-// The band at the bottom of the window that lies outside the active area.
-constexpr float kBottomBand = 100;
-
 CxScene* runningScene() {
     return dynamic_cast<CxScene*>(engine::Director::getInstance()->getRunningScene());
 }
@@ -42,7 +37,7 @@ void CxAppDelegate::initGLContextAttrs() {
 bool CxAppDelegate::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
     if (!director->getView()) director->setView(engine::GLView::create("ZELLRUNVIEW"));
-    ccx::CCxUtilScreen::m_thisGlobal.init(true, kDesignWidth, kDesignHeight, 0, kBottomBand);
+    ccx::CCxUtilScreen::m_thisGlobal.init(true, ccx::kDesignWidth, ccx::kDesignHeight, 0, ccx::kDesignBottomBand);
     director->setAnimationInterval(1.0 / 60);
     engine::Configuration::getInstance()->loadConfigFile("config_app.plist");
 

@@ -7,6 +7,12 @@ class Sprite;
 
 namespace ccx {
 
+// The game's design resolution, in design units, that every screen is laid out in, and the band at
+// the bottom of the window that lies outside its active area.
+constexpr float kDesignWidth = 640;
+constexpr float kDesignHeight = 1024;
+constexpr float kDesignBottomBand = 100;
+
 // Fits the design resolution to the device screen and keeps the window's edges, the active area
 // (the window less the top and bottom margins) and its centre, from which screens place their nodes.
 // One program-wide instance, m_thisGlobal. Every field is 0 until init, except m_viewScale (1).

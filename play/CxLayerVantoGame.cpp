@@ -131,6 +131,10 @@ void CxLayerVantoGame::start() {
     setState(kStatePlaying);
 }
 
+float CxLayerVantoGame::getKillLineY() const {
+    return -kKillLineBelowParent - getPositionY() / kPixelsPerMetre;
+}
+
 void CxLayerVantoGame::pause() {
     if (m_state != kStatePlaying) return;
     destroyTouchJoint();
@@ -169,7 +173,7 @@ void CxLayerVantoGame::updatePlay(float dt) {
     callBodys_updateTransformByBody();
     updateTouchJointSprite();
 
-    const float killY = -kKillLineBelowParent - getPositionY() / kPixelsPerMetre;
+    const float killY = getKillLineY();
     const b2Body* held = m_touchJoint ? m_touchJoint->GetBodyB() : nullptr;
     int aliens = 0;
     int awake = 0;

@@ -59,6 +59,9 @@ public:
     void setState(int state);
     // Settles the filled stage with 120 fixed steps and starts play; only once.
     void start();
+    // The world y, metres, under which a carton has left the field: 2 m under the bottom of the
+    // layer's parent.
+    float getKillLineY() const;
     // Playing ⇄ paused. Only the state changes: the update and the actions keep running.
     void pause() override;
     void resume() override;

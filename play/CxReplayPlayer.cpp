@@ -18,11 +18,6 @@
 
 namespace {
 
-// As the application delegate fits the screen at launch.
-constexpr float kDesignWidth = 640;
-constexpr float kDesignHeight = 1024;
-constexpr float kBottomBand = 100;
-
 // A fresh progress model in which the stage may be started for the game kind: the stage unlocked
 // for a tour, a run under way for Dura past its first stage. Never saved.
 bool prepareProgress(const CxReplay& replay, std::string& error) {
@@ -75,7 +70,7 @@ CxSceneVantoGame* CxReplayPlayer::startStage(const CxReplay& replay, engine::Hea
         return nullptr;
     }
     ccx::CCxStringResource::m_thisGlobal.load(strings.c_str());
-    ccx::CCxUtilScreen::m_thisGlobal.init(true, kDesignWidth, kDesignHeight, 0, kBottomBand);
+    ccx::CCxUtilScreen::m_thisGlobal.init(true, ccx::kDesignWidth, ccx::kDesignHeight, 0, ccx::kDesignBottomBand);  // as at launch
 
     srand48(long(replay.seed));
     engine::seedRandom(replay.seed);

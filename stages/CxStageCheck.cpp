@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <typeinfo>
@@ -25,44 +24,11 @@
 #include "physics/CxCartonAlienVx2.h"
 #include "physics/CxCartonNormal.h"
 #include "physics/CxCartonNormalBullet.h"
+#include "physics/CxPhysicsUnits.h"
 #include "play/CxLayerVantoGame.h"
 #include "stages/CxStageFactorySet.h"
 
 namespace {
-
-// The cartons each stage holds, as "count x class id" by stage index (the stage table).
-const char* const kCartonKinds[] = {
-    "10x3", "1x1 14x3", "1x1 1x3", "4x1 3x3", "1x1 6x3",
-    "8x1 8x3", "3x1 18x3", "5x1 10x3", "8x1 8x3", "2x1 12x3",
-    "10x1 6x3", "4x1 16x3", "13x1 12x3", "5x1 20x3", "14x1 6x3",
-    "1x1 6x3", "15x1 10x3", "4x1 4x3", "11x1 6x3", "13x1 11x3",
-    "5x1 30x3", "1x1 10x3", "23x1 2x3", "4x1 11x3", "4x1 20x3",
-    "10x1 20x3", "3x1 15x3", "16x1 6x3", "12x1 12x3", "4x1 3x3",
-    "16x1 8x3", "3x1 9x3", "5x1 10x3", "30x1 6x3", "1x1 23x3",
-    "21x1 6x3", "6x1 2x3", "21x1 3x3", "1x1 22x3", "6x1 6x3",
-    "20x1 5x3", "12x1 12x3", "3x1 3x3", "5x1 10x3", "21x1 3x3",
-    "11x1 10x3", "1x1 12x3", "5x1 20x3", "11x1 12x3", "18x1 6x3",
-    "14x1 7x3", "2x1 10x3", "19x1 5x3", "11x1 7x3", "16x1 2x3",
-    "4x1 19x3", "13x1 17x3", "13x1 26x3", "1x1 10x3", "20x1 2x3",
-    "9x1 16x3", "20x1 19x3", "20x1 5x3", "14x1 6x3", "6x1 14x3",
-    "10x1 3x3", "5x1 17x3", "7x1 29x3", "22x1 2x3", "15x1 10x3",
-    "14x1 4x3", "25x1 4x3", "24x1 6x3", "5x1 4x3", "6x1 9x3",
-    "4x1 24x3", "5x1 10x3", "14x1 8x3", "8x1 6x3", "16x1 19x3",
-    "3x1 8x3", "3x1 20x3", "4x1 20x3", "8x1 16x3", "20x1 5x3",
-    "15x1 13x3", "4x1 6x3", "15x1 1x3", "11x1 19x3", "12x1 6x3",
-    "23x1 11x3", "7x1 8x3", "8x1 17x3", "1x1 31x3", "9x1 9x3",
-    "3x1 8x3", "5x1 30x3", "2x1 8x3", "12x1 18x3", "26x1 10x3",
-    "4x1 8x3", "7x1 14x3", "14x1 14x3", "7x1 7x3", "8x1 4x3",
-    "6x1 19x3", "8x1 8x3", "9x1 15x3", "20x1 17x3", "5x1 19x3",
-    "14x1 12x3", "17x1 13x3", "8x1 8x3", "5x1 3x3", "4x1 2x3 5x4",
-    "3x2 7x7", "3x1 5x3 17x8", "5x1 20x3", "1x1 5x3", "1x1 6x3",
-    "10x1 2x3", "2x1 4x3", "10x1 1x3 5x4", "2x1 4x3", "15x1 1x3 9x4",
-    "3x1 4x3 1x4 2x8", "3x1 12x3", "8x1 4x3 9x4", "7x1 9x3", "19x1 3x4 2x5",
-    "11x1 17x3", "5x1 16x3 4x8", "6x1 12x3", "8x1 11x3 1x8", "8x1 16x3",
-    "6x1 12x3 4x6", "4x1 20x3", "4x1 18x3", "9x1 2x3 9x4", "7x1 14x3 1x8",
-    "4x1 2x7", "5x1 7x3", "7x1 19x3 2x4 4x5", "5x1 10x3", "6x1 20x3 4x8",
-    "10x1 3x4 6x5 6x7", "14x1 18x3 3x4 5x5",
-};
 
 // Stage id → the aliens it loses with the world stepped directly.
 struct OverfullStage {
@@ -74,9 +40,6 @@ const OverfullStage kOverfull[] = {
     {14004, {13, 0}},  // 40 cartons (48 cells) on the same V: 4 aliens ride on it, 19 cells fall away
     {9009, {2, 0}},    // 32 cartons in a mixer that holds 30: two aliens start under it
 };
-
-// The game's band under the active area, design units.
-constexpr float kBottomBand = 100;
 
 // The class id (1 to 8) a carton was made from; 0 for none of them.
 uint32_t classIdOf(const CxCarton* carton) {
@@ -140,8 +103,12 @@ std::string cartonName(size_t i, const CxCarton* carton) {
 
 }  // namespace
 
-const char* CxStageCheck::expectedKinds(uint32_t index) {
-    return index < std::size(kCartonKinds) ? kCartonKinds[index] : nullptr;
+std::string CxStageCheck::expectedKinds(uint32_t index) {
+    const CxStageMeta* meta = CxStageFactorySet::getStageMeta(index);
+    if (!meta) return "";
+    std::vector<uint32_t> classIds;
+    for (const CxStageCarton* c = meta->cartons; c && c->classId != 0; ++c) classIds.push_back(c->classId);
+    return kindsOf(classIds);
 }
 
 bool CxStageCheck::isOverfull(uint32_t stageId) {
@@ -192,10 +159,11 @@ CxStageCheck::Report CxStageCheck::check(engine::HeadlessHost& host, uint32_t in
 
     const engine::Size frame = host.getView()->getFrameSize();
     if (frame.width != kWindowWidth || frame.height != kWindowHeight) {
-        report.faults.push_back("the host's frame is not 640 x 1024");
+        report.faults.push_back("the host's frame is not " + std::to_string(int(kWindowWidth)) +
+                                " x " + std::to_string(int(kWindowHeight)));
         return report;
     }
-    ccx::CCxUtilScreen::m_thisGlobal.init(true, kWindowWidth, kWindowHeight, 0, kBottomBand);
+    ccx::CCxUtilScreen::m_thisGlobal.init(true, ccx::kDesignWidth, ccx::kDesignHeight, 0, ccx::kDesignBottomBand);
     engine::Scene* scene = engine::Scene::create();
     engine::Director::getInstance()->replaceScene(scene);
     host.step();
@@ -222,10 +190,11 @@ CxStageCheck::Report CxStageCheck::check(engine::HeadlessHost& host, uint32_t in
     }
     report.cartons = static_cast<int>(cartons.size());
     const std::string kinds = kindsOf(classIds);
-    if (kinds != expectedKinds(index))
-        report.faults.push_back("holds " + kinds + ", the stage table says " + expectedKinds(index));
+    const std::string expected = expectedKinds(index);
+    if (kinds != expected) report.faults.push_back("holds " + kinds + ", the stage table says " + expected);
 
-    // Placement: apart beyond the slop, and inside the window (design units = layer position + 100 per m).
+    // Placement: apart beyond the slop, and inside the window (design units = layer position +
+    // kPixelsPerMetre per metre).
     const engine::Vec2 origin = game->getPosition();
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     for (size_t i = 0; i < cartons.size(); ++i) {
@@ -234,17 +203,18 @@ CxStageCheck::Report CxStageCheck::check(engine::HeadlessHost& host, uint32_t in
             if (coresOverlap(body, cartons[j]->m_body))
                 report.faults.push_back(cartonName(i, cartons[i]) + " overlaps " + cartonName(j, cartons[j]));
         const b2AABB box = boxOf(body);
-        const float beyond[] = {-(origin.x + box.lowerBound.x * 100), origin.x + box.upperBound.x * 100 - window.width,
-                                -(origin.y + box.lowerBound.y * 100), origin.y + box.upperBound.y * 100 - window.height};
+        const float beyond[] = {-(origin.x + box.lowerBound.x * kPixelsPerMetre),
+                                origin.x + box.upperBound.x * kPixelsPerMetre - window.width,
+                                -(origin.y + box.lowerBound.y * kPixelsPerMetre),
+                                origin.y + box.upperBound.y * kPixelsPerMetre - window.height};
         const char* const edges[] = {"left", "right", "bottom", "top"};
         for (int edge = 0; edge < 4; ++edge)
-            if (beyond[edge] > b2_polygonRadius * 100)  // the shape's skin may touch the edge
+            if (beyond[edge] > b2_polygonRadius * kPixelsPerMetre)  // the shape's skin may touch the edge
                 report.faults.push_back(cartonName(i, cartons[i]) + " lies " + std::to_string(int(std::ceil(beyond[edge]))) +
                                         " units beyond the window's " + edges[edge] + " edge");
     }
 
-    // The game layer's kill line, world metres: 200 units under the window's bottom edge.
-    const float killY = -2.0f - origin.y / 100;
+    const float killY = game->getKillLineY();
     game->start();
     for (const CxCarton* carton : cartons)
         if (carton->getGroup() == CxCarton::kGroupAlien && carton->m_body && carton->m_body->GetPosition().y < killY)

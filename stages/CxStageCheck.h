@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "ccx/CCxUtilScreen.h"
+
 class b2Body;
 class b2World;
 
@@ -13,8 +15,8 @@ class HeadlessHost;
 // What a built stage must hold and how its cartons must stand, shared by the level designer's settle
 // test and `zellrun-tool stages check`: the cartons of every stage by kind, the stages that shed
 // aliens because they hold more than their set's barriers carry, and the measures of overlap and
-// rest. check() runs one stage as the game does: the stage's factory fills a game layer in a 640 x
-// 1024 window, the layer settles it and plays 10 s without a touch.
+// rest. check() runs one stage as the game does: the stage's factory fills a game layer in a window of
+// the design size, the layer settles it and plays 10 s without a touch.
 class CxStageCheck {
 public:
     // Aliens an overfull stage loses while it settles (before play starts) and during the first 10 s
@@ -29,9 +31,9 @@ public:
     static constexpr float kStillTurn = 0.1f;    // rad/s
     static constexpr int kUntouchedFrames = 600;  // 10 s of play
 
-    // The cartons of stage `index` as "count x class id" pairs in class order ("24x1 6x3"); null past
-    // the last stage.
-    static const char* expectedKinds(uint32_t index);
+    // The cartons of stage `index`'s list in the stage table as "count x class id" pairs in class
+    // order ("24x1 6x3"); empty past the last stage.
+    static std::string expectedKinds(uint32_t index);
 
     // The stage's count exceeds what its set's barriers hold (14003, 14004 and 9009).
     static bool isOverfull(uint32_t stageId);
@@ -48,8 +50,8 @@ public:
     static bool isMoving(b2World* world, const b2Body* carton);
 
     // The window the stages are checked in: pixels and design units alike.
-    static constexpr float kWindowWidth = 640;
-    static constexpr float kWindowHeight = 1024;
+    static constexpr float kWindowWidth = ccx::kDesignWidth;
+    static constexpr float kWindowHeight = ccx::kDesignHeight;
 
     // What check() found; `faults` is empty when the stage passes.
     struct Report {

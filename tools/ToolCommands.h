@@ -9,6 +9,8 @@ int runAnimsCommand(const ToolArgs& args);
 int runContentCommand(const ToolArgs& args);
 int runSaveCommand(const ToolArgs& args);
 int runStagesCommand(const ToolArgs& args);
+// `stages compare ...` (the words after "compare"), reached through runStagesCommand.
+int runStagesCompareCommand(const ToolArgs& args);
 // `stages check ...` (the words after "check"), reached through runStagesCommand.
 int runStagesCheckCommand(const ToolArgs& args);
 int runReplayCommand(const ToolArgs& args);

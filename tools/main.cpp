@@ -16,7 +16,7 @@ const ToolCommand kCommands[] = {
     {"content", runContentCommand, "content check [DIR]   check that every name the game uses exists in the content pack"},
     {"save", runSaveCommand, "save dump|verify FILE  print a save file's progress as JSON, or check that it loads"},
     {"replay", runReplayCommand, "replay FILE [--content DIR]  play a replay back headless and print its outcome"},
-    {"stages", runStagesCommand, "stages layout [--set N] [--check] [--root DIR]  write (or compare) the designed carton lists"},
+    {"stages", runStagesCommand, "stages compare [--root DIR]  compare the stage set files with the compiled tables"},
     {"stages", runStagesCommand, "stages check [--stage INDEX] [--content DIR]  build, settle and play every stage untouched, and check it"},
     {"stages", runStagesCommand, "stages solve [--stage INDEX] [--jobs N] [--out DIR] [--table FILE] [--content DIR]  play the stages with the search bot"},
     {"screens", runScreensCommand, "screens audit [--lang en|ja|all] [--size WxH ...] [--out DIR] [--screen NAME ...]  draw every screen headless and check what a player sees"},

@@ -7,7 +7,8 @@
 #include "stages/CxStageWorldMeta.h"
 
 // The constant tables behind the stage catalogue. The play order and the worlds are in
-// StageCatalogue.cpp; each stage set keeps its carton lists and its metadata table in StageSetNNN.cpp.
+// StageCatalogue.cpp; the carton lists and the metadata table of each stage set are generated at build
+// time from its text file stages/sets/setNNN.txt (into <build>/stages/StageSetNNN.cpp).
 
 // A stage's place in the play order: its set and its 0-based position within the set.
 struct CxStageCatalogueEntry {

@@ -287,6 +287,7 @@ TEST(CxLayerVantoGameKillLine, ACartonLeavesTheFieldJustBelowTheLineAndNotJustAb
         field.ui.step();
         ASSERT_EQ(field.layer->m_state, State::kStatePlaying);
         ASSERT_EQ(normal->m_state, CxCarton::kStateInPlay);
+        EXPECT_FLOAT_EQ(field.layer->getKillLineY(), GameField::kKillY);  // what the stage checker reads
 
         // Off the slab's edge, at rest, for one frame: it falls far less than a millimetre.
         normal->m_body->SetTransform(b2Vec2(4.5f, GameField::kKillY - c.belowLine), 0);

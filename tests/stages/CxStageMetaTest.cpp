@@ -135,21 +135,26 @@ TEST(CxStageMeta, TheOtherStagesGivenInFullHaveTheirLists) {
     }
 }
 
-TEST(CxStageMeta, CartonListsAreEmptyOrHoldTheirStagesCartons) {
-    // A list is either still empty (its stage not laid out yet) or holds the stage table's cartons.
-    ASSERT_EQ(CxStageCheck::expectedKinds(CxStageFactorySet::getStageCount()), nullptr);
-    int laidOut = 0;
+TEST(CxStageMeta, TheCheckerExpectsTheCartonsOfEachStagesList) {
+    // The checker counts the kinds of the stage's own list: every kind once, in class order.
+    const struct {
+        uint32_t index;
+        const char* kinds;
+    } cases[] = {
+        {0, "10x3"},
+        {1, "1x1 14x3"},
+        {114, "4x1 2x3 5x4"},
+        {115, "3x2 7x7"},
+        {116, "3x1 5x3 17x8"},
+        {146, "14x1 18x3 3x4 5x5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CxStageCheck::expectedKinds(c.index), c.kinds) << "index " << c.index;
+    EXPECT_EQ(CxStageCheck::expectedKinds(CxStageFactorySet::getStageCount()), "");
     for (uint32_t index = 0; index < CxStageFactorySet::getStageCount(); ++index) {
         const CxStageMeta* meta = CxStageFactorySet::getStageMeta(index);
         ASSERT_NE(meta, nullptr) << index;
-        ASSERT_NE(meta->cartons, nullptr) << index;
-        ASSERT_NE(CxStageCheck::expectedKinds(index), nullptr) << index;
-        const std::vector<CxStageCarton> cartons = cartonsOf(*meta);
-        if (cartons.empty()) continue;
-        ++laidOut;
-        EXPECT_EQ(kindsOf(cartons), CxStageCheck::expectedKinds(index)) << "index " << index;
+        EXPECT_EQ(CxStageCheck::expectedKinds(index), kindsOf(cartonsOf(*meta))) << "index " << index;
     }
-    EXPECT_GE(laidOut, 4);  // 990000, 990002, 8 and 990005 at least
 }
 
 TEST(CxStageMeta, EverySetTableEndsWithAnAllZeroRecord) {

@@ -68,8 +68,6 @@ TEST(ToolCommandLine, MalformedNumbersAreRefused) {
         {"stages solve --jobs 65", 2, "--jobs takes a whole number from 1 to 64, not '65'"},
         {"soak --minutes 0", 2, "--minutes takes a whole number from 1 to 1440, not '0'"},
         {"soak --seed 4294967296", 2, "--seed takes a whole number from 0 to 4294967295, not '4294967296'"},
-        {"stages layout --set abc --check", 2, "--set takes a designed set ("},
-        {"stages layout --set 999 --check", 2, "not '999'"},
     });
 }
 
@@ -87,7 +85,7 @@ TEST(ToolCommandLine, EmptyAndWrongPathsAreRefusedBeforeAnyWork) {
         {"stages solve --stage 2 --out ''", 2, "--out needs a path"},
         {"stages solve --stage 2 --table /nonexistent/x", 2, "--table: there is no folder /nonexistent"},
         {"stages solve --stage 2 --table " + dir.path(), 2, "is a folder, not a file"},
-        {"stages layout --check --root ''", 2, "stages layout: --root needs a path"},
+        {"stages compare --root ''", 2, "stages compare: --root needs a path"},
     });
 }
 
