@@ -365,19 +365,16 @@ void checkLabelPlaces(const AuditScene& scene, AuditFindings& findings) {
 
 namespace {
 
-// Whether an opaque picture drawn after one label and before the other lies over the whole of the
-// region their boxes share: the upper text is read on that picture, the lower one is cut by it.
+// Whether an opaque picture drawn after one label and before the other holds the whole upper text:
+// that text is read on the picture, and wherever the lower one meets it, the picture cuts it.
 bool parted(const AuditScene& scene, const AuditLabel& a, const AuditLabel& b) {
     const AuditLabel& lower = a.drawOrder < b.drawOrder ? a : b;
     const AuditLabel& upper = a.drawOrder < b.drawOrder ? b : a;
-    const AuditBox shared = intersectBoxes(lower.text, upper.text);
-    const AuditQuad region{{engine::Vec2(shared.left, shared.bottom), engine::Vec2(shared.right, shared.bottom),
-                            engine::Vec2(shared.right, shared.top), engine::Vec2(shared.left, shared.top)}};
     return std::any_of(scene.pictures.begin(), scene.pictures.end(), [&](const AuditPicture& picture) {
         if (!picture.opaque || picture.drawOrder <= lower.drawOrder || picture.drawOrder >= upper.drawOrder) return false;
         const AuditQuad quad =
             worldQuadOf(picture.sprite, engine::Rect(engine::Vec2::ZERO, picture.sprite->getContentSize()));
-        return quadOverhang(region, quad) <= 0;
+        return quadOverhang(upper.textQuad, quad) <= kPlaceToleranceUnits;
     });
 }
 

@@ -183,10 +183,10 @@ TEST_F(AuditSceneTest, LabelsPartedByAnOpaqueCardBetweenThemDoNotOverlap) {
     EXPECT_EQ(count(findings, auditrule::kOverlap), 0) << listed(findings);
 }
 
-TEST_F(AuditSceneTest, LabelsMeetingBesideACardBetweenThemOverlap) {
+TEST_F(AuditSceneTest, LabelsMeetingOffACardBetweenThemOverlap) {
     scene()->addChild(label("Stage 1", kBlack, 100, 500));
-    // Covers the lower label's start only, not where the two texts meet.
-    scene()->addChild(picture(Color3B(250, 245, 230), 90, 480, 35, 80));
+    // Holds the upper text's start only: where the two meet, the lower text shows.
+    scene()->addChild(picture(Color3B(250, 245, 230), 120, 480, 40, 80));
     scene()->addChild(label("Total score", kBlack, 130, 505));
     const AuditFindings findings = audit();
     EXPECT_EQ(count(findings, auditrule::kOverlap), 1) << listed(findings);
