@@ -1,5 +1,7 @@
 #include "title/CxLayerQuery.h"
 
+#include <algorithm>
+
 #include "app/CxHelper.h"
 #include "ccx/CCxMenuItemSprite.h"
 #include "ccx/CCxStringResource.h"
@@ -28,6 +30,19 @@ constexpr QueryButton kQueryButtons[CxLayerQuery::kButtonCount] = {
     {CxLayerQuery::kTagButton2, 5, -215},
     {CxLayerQuery::kTagButton3, 5, -300},
 };
+// Where a button's caption is centred, in the button's own units.
+const engine::Vec2 kCaptionPlace(235, 70);
+
+// A caption keeps its text inside its button: one taller than the room above or below its centre
+// is drawn smaller (the tall glyphs of some languages at the font's own size).
+void fitCaption(engine::Label* caption, float buttonHeight) {
+    caption->setScale(1);
+    const engine::Rect ink = caption->getTextBounds();
+    const float centre = caption->getContentSize().height * caption->getAnchorPoint().y;
+    const float reach = std::max(ink.getMaxY() - centre, centre - ink.getMinY());
+    const float room = std::min(kCaptionPlace.y, buttonHeight - kCaptionPlace.y);
+    if (reach > room) caption->setScale(room / reach);
+}
 
 }  // namespace
 
@@ -90,7 +105,7 @@ bool CxLayerQuery::init() {
         if (!item || !label) return false;
         item->setCascadeColorEnabled(true);
         item->setPosition(cx + kQueryButtons[i].dx, cy + kQueryButtons[i].dy);
-        label->setPosition(235, 70);
+        label->setPosition(kCaptionPlace);
         label->setColor(engine::Color3B::BLACK);
         item->addChild(label);
         m_menu->addChild(item, 0, kQueryButtons[i].tag);
@@ -125,6 +140,7 @@ bool CxLayerQuery::setup(int id, bool useBitmapFont, const std::string& message,
     for (int i = 0; i < kButtonCount; ++i) {
         m_buttonItems[i]->setVisible(!texts[i]->empty());
         m_buttonLabels[i]->setString(*texts[i]);
+        fitCaption(m_buttonLabels[i], m_buttonItems[i]->getContentSize().height);
     }
     return true;
 }

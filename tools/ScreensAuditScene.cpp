@@ -28,6 +28,8 @@ constexpr float kMinButtonSideUnits = 48;
 constexpr float kCompanionDistanceUnits = 6;
 // A picture larger than this share of the window is a backdrop, not the frame of one label.
 constexpr float kMaxPanelWindowShare = 0.5f;
+// A picture fainter than this behind labels is a watermark on their panel, not their frame.
+constexpr uint8_t kMinPanelOpacity = 128;
 // Longest text quoted in a node's name.
 constexpr size_t kNameTextBytes = 32;
 constexpr uint8_t kOpaque = 250;
@@ -183,8 +185,8 @@ void groupCompanions(std::vector<AuditLabel>& labels) {
 }
 
 // The frame or panel of a label: the nearest picture among its parents that holds its centre, else
-// the smallest picture drawn before it under the same parent that does; a backdrop of half the window
-// or more is none.
+// the smallest picture drawn before it under the same parent that does, faint ones left out; a backdrop
+// of half the window or more is none.
 void findPanels(AuditScene& scene) {
     const float maxArea = scene.window.area() * kMaxPanelWindowShare;
     for (AuditLabel& entry : scene.labels) {
@@ -205,6 +207,7 @@ void findPanels(AuditScene& scene) {
         float best = maxArea;
         for (const AuditPicture& picture : scene.pictures) {
             if (picture.drawOrder > entry.drawOrder || picture.sprite->getParent() != entry.label->getParent()) continue;
+            if (picture.sprite->getDisplayedOpacity() < kMinPanelOpacity) continue;
             if (!picture.box.contains(cx, cy) || picture.box.area() > best) continue;
             best = picture.box.area();
             entry.panel = picture.box;
@@ -360,12 +363,30 @@ void checkLabelPlaces(const AuditScene& scene, AuditFindings& findings) {
     }
 }
 
+namespace {
+
+// Whether an opaque picture drawn after one label and before the other holds the whole upper text:
+// that text is read on the picture, and wherever the lower one meets it, the picture cuts it.
+bool parted(const AuditScene& scene, const AuditLabel& a, const AuditLabel& b) {
+    const AuditLabel& lower = a.drawOrder < b.drawOrder ? a : b;
+    const AuditLabel& upper = a.drawOrder < b.drawOrder ? b : a;
+    return std::any_of(scene.pictures.begin(), scene.pictures.end(), [&](const AuditPicture& picture) {
+        if (!picture.opaque || picture.drawOrder <= lower.drawOrder || picture.drawOrder >= upper.drawOrder) return false;
+        const AuditQuad quad =
+            worldQuadOf(picture.sprite, engine::Rect(engine::Vec2::ZERO, picture.sprite->getContentSize()));
+        return quadOverhang(upper.textQuad, quad) <= kPlaceToleranceUnits;
+    });
+}
+
+}  // namespace
+
 void checkLabelOverlaps(const AuditScene& scene, AuditFindings& findings) {
     const auto& labels = scene.labels;
     for (size_t i = 0; i < labels.size(); ++i) {
         for (size_t j = i + 1; j < labels.size(); ++j) {
             if (labels[i].group == labels[j].group || labels[i].hidden || labels[j].hidden) continue;
             if (isAncestorOf(labels[i].label, labels[j].label) || isAncestorOf(labels[j].label, labels[i].label)) continue;
+            if (parted(scene, labels[i], labels[j])) continue;
             const float depth = quadOverlap(labels[i].textQuad, labels[j].textQuad);
             if (depth <= kLabelOverlapToleranceUnits) continue;
             char figures[200];

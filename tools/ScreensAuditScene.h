@@ -94,7 +94,8 @@ bool isAncestorOf(const engine::Node* ancestor, const engine::Node* node);
 
 // Every label's text lies inside the window and inside its frame or panel.
 void checkLabelPlaces(const AuditScene& scene, AuditFindings& findings);
-// No two labels' texts overlap, unless one is the other's outline or shadow.
+// No two labels' texts overlap, unless one is the other's outline or shadow, or an opaque picture drawn
+// between them holds the upper text (a card laid on a page: its texts read on the card).
 void checkLabelOverlaps(const AuditScene& scene, AuditFindings& findings);
 // Every enabled button is at least 48 × 48 design units, and no two overlap.
 void checkButtons(const AuditScene& scene, AuditFindings& findings);

@@ -22,9 +22,20 @@ double widthScaleOf(const content::ManifestFont& font, char32_t c) {
     return font.glyphs == content::GlyphSet::Text && c >= U'0' && c <= U'9' ? kTextDigitWidth : 1.0;
 }
 
-// Rim of an outline font, in pixels.
+// Rim of an outline font of this size, in pixels.
+int outlineRim(int pixelSize) {
+    return std::max(2, pixelSize / 16);
+}
+
 int rimRadius(const content::ManifestFont& font) {
-    return font.style == content::GlyphStyle::Outline ? std::max(2, font.pixelSize / 16) : 0;
+    return font.style == content::GlyphStyle::Outline ? outlineRim(font.pixelSize) : 0;
+}
+
+// Digit fonts are laid as a fill over an outline of the same size at one place, a label's foot
+// against the bottom of what it names. Their line keeps room below the face's descent for the
+// outline's rim, the same in both, so the rim stays inside the line and the two layers stay aligned.
+int lineFootRoom(const content::ManifestFont& font) {
+    return font.glyphs == content::GlyphSet::Digits ? outlineRim(font.pixelSize) : 0;
 }
 
 struct Glyph {
@@ -67,7 +78,7 @@ bool writeBitmapFont(const content::ManifestFont& font, Typeface& latin, Typefac
     file.face = latin.name();
     file.size = font.pixelSize;
     file.outline = rimRadius(font);
-    file.lineHeight = latin.lineHeight();
+    file.lineHeight = latin.lineHeight() + lineFootRoom(font);
     file.base = latin.ascender();
     file.scaleW = layout.width;
     file.scaleH = layout.height;

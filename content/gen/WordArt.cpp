@@ -77,11 +77,12 @@ const FrameWords kWords[] = {
     {"tu_btn_quorrel.png", Look::Button, "OUR OTHER\nGAME", "おすすめ"},
     {"tu_txt_continue.png", Look::Text, "CONTINUE", "つづきから"},
     // The world select hangs a caption's count or record from the caption's foot, and the lock hints
-    // under the middle of the world 2 and endurance captions, reaching off to the right: the words
-    // keep to the top of a tall frame, narrower than it, so that they stay in the window and clear
-    // of both. (The greyed count of a locked world 2 lies under its hint: the endurance caption
-    // moves up next to it once a record shows, so that count cannot also hang below the hint.)
-    {"tu_txt_duragame.png", Look::Text, "ENDURANCE", "耐久モード", {0, 0, 220, 48}},
+    // under the middle of the world 2 and endurance captions, reaching off to the right. The world
+    // captions keep their words to the top of their frames, narrower than them; world 2's frame is
+    // tall enough that its count hangs below its hint. The endurance words keep to the foot of their
+    // frame, just above its record: below the endurance hint while it shows, and clear of world 2's
+    // count once a record moves the caption up.
+    {"tu_txt_duragame.png", Look::Text, "ENDURANCE", "耐久モード", {0, 118, 220, 48}},
     {"tu_txt_world00.png", Look::Text, "WORLD 1", "ワールド1", {0, 0, 230, 48}},
     {"tu_txt_world01.png", Look::Text, "WORLD 2", "ワールド2", {0, 0, 230, 48}},
     // Hung from the top row of stage boxes: the words go in the gap under that row, clear of the boxes.

@@ -1,6 +1,7 @@
 // Each check of the screen audit on a small screen that has exactly its fault, and on the same
 // screen without it.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AuditSceneHost.h"
@@ -171,6 +172,58 @@ TEST_F(AuditSceneTest, CrossingTiltedLabelsOverlap) {
     scene()->addChild(b);
     const AuditFindings findings = audit();
     EXPECT_EQ(count(findings, auditrule::kOverlap), 1) << listed(findings);
+}
+
+// A card laid over a page: its text is read on the card, the page's text beneath is cut by the card.
+TEST_F(AuditSceneTest, LabelsPartedByAnOpaqueCardBetweenThemDoNotOverlap) {
+    scene()->addChild(label("Stage 1", kBlack, 100, 500));
+    scene()->addChild(picture(Color3B(250, 245, 230), 90, 480, 200, 80));
+    scene()->addChild(label("Total score", kBlack, 130, 505));
+    const AuditFindings findings = audit();
+    EXPECT_EQ(count(findings, auditrule::kOverlap), 0) << listed(findings);
+}
+
+TEST_F(AuditSceneTest, LabelsMeetingOffACardBetweenThemOverlap) {
+    scene()->addChild(label("Stage 1", kBlack, 100, 500));
+    // Holds the upper text's start only: where the two meet, the lower text shows.
+    scene()->addChild(picture(Color3B(250, 245, 230), 120, 480, 40, 80));
+    scene()->addChild(label("Total score", kBlack, 130, 505));
+    const AuditFindings findings = audit();
+    EXPECT_EQ(count(findings, auditrule::kOverlap), 1) << listed(findings);
+}
+
+TEST_F(AuditSceneTest, LabelsAcrossAFaintCardOverlap) {
+    scene()->addChild(label("Stage 1", kBlack, 100, 500));
+    engine::Sprite* card = picture(Color3B(250, 245, 230), 90, 480, 200, 80);
+    card->setOpacity(200);  // the lower text shows through
+    scene()->addChild(card);
+    scene()->addChild(label("Total score", kBlack, 130, 505));
+    const AuditFindings findings = audit();
+    EXPECT_EQ(count(findings, auditrule::kOverlap), 1) << listed(findings);
+}
+
+TEST_F(AuditSceneTest, LabelsBothOnACardOverlap) {
+    scene()->addChild(picture(Color3B(250, 245, 230), 90, 480, 200, 80));
+    scene()->addChild(label("Stage 1", kBlack, 100, 500));
+    scene()->addChild(label("Total score", kBlack, 130, 505));
+    const AuditFindings findings = audit();
+    EXPECT_EQ(count(findings, auditrule::kOverlap), 1) << listed(findings);
+}
+
+// A faint picture on a panel (a watermark) is not the frame of the labels over it.
+TEST_F(AuditSceneTest, AFaintPictureOnAPanelIsNotTheFrameOfItsLabels) {
+    for (const auto& [opacity, panelFindings] : {std::pair<uint8_t, int>{100, 0}, std::pair<uint8_t, int>{255, 1}}) {
+        engine::Node* card = engine::Node::create();
+        card->addChild(picture(Color3B(250, 245, 230), 60, 400, 520, 200));
+        engine::Sprite* mark = picture(Color3B(120, 160, 220), 150, 450, 120, 80);
+        mark->setOpacity(opacity);
+        card->addChild(mark);
+        card->addChild(label("Score rate 655.7%", kBlack, 110, 480, 24));
+        scene()->addChild(card);
+        const AuditFindings findings = audit();
+        EXPECT_EQ(count(findings, auditrule::kPanel), panelFindings) << int(opacity) << "\n" << listed(findings);
+        card->removeFromParent();
+    }
 }
 
 TEST_F(AuditSceneTest, LabelsApartDoNotOverlap) {

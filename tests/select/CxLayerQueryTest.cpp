@@ -90,4 +90,29 @@ TEST_F(CxLayerQueryTest, AnEmptyFirstButtonKeyShowsOnlyTheOtherTwo) {
     EXPECT_FALSE(query->m_buttonItems[0]->isVisible());
 }
 
+// Each caption's text stays inside its button; one that fits keeps the font's own size.
+TEST_F(CxLayerQueryTest, AnswerCaptionsStayInsideTheirButtons) {
+    struct Case {
+        const char* caption;
+        bool keepsItsSize;
+    };
+    const Case cases[] = {{"Yes", true}, {"\u3064\u3065\u304d\u304b\u3089", false}, {"Yes\nNo", false}};
+    CxLayerQuery* query = open();
+    for (const Case& c : cases) {
+        query->setup(5, true, "Continue?", "", c.caption, "No", nullptr);
+        engine::Label* label = query->m_buttonLabels[1];
+        const float height = query->m_buttonItems[1]->getContentSize().height;
+        const engine::Rect ink = label->getTextBounds();
+        const float centre = label->getContentSize().height * label->getAnchorPoint().y;
+        const float top = label->getPositionY() + (ink.getMaxY() - centre) * label->getScaleY();
+        const float bottom = label->getPositionY() + (ink.getMinY() - centre) * label->getScaleY();
+        EXPECT_LE(top, height + 0.01f) << c.caption;
+        EXPECT_GE(bottom, -0.01f) << c.caption;
+        if (c.keepsItsSize) {
+            EXPECT_FLOAT_EQ(label->getScale(), 1.0f) << c.caption;
+        }
+    }
+    EXPECT_FLOAT_EQ(query->m_buttonLabels[2]->getScale(), 1.0f);
+}
+
 }  // namespace

@@ -109,6 +109,26 @@ TEST_F(CxLayerTitleSelectTest, LockedStagesShowALockAndUnlockedOnesTheirNumber) 
     EXPECT_FLOAT_EQ(cell->m_boxes[1]->getScale(), 1.0f);
 }
 
+// The number stands on its foot 10 under its box: its glyphs, the outline's rim too, stay inside the
+// box, whatever the digits.
+TEST_F(CxLayerTitleSelectTest, StageNumbersStayInsideTheirBoxes) {
+    for (int stage = 0; stage < 16; ++stage) model().m_stagePlays[static_cast<size_t>(stage)].unlock = 1;
+    CxLayerTitleSelect* layer = open(0);
+    for (long column : {0L, 2L, 3L}) {  // stages 1 to 4, 9 to 12, 13 to 16
+        CxSelectCell* cell = cellAt(layer, column);
+        ASSERT_NE(cell, nullptr);
+        for (int icon = 0; icon < CxSelectCell::kIconCount; ++icon) {
+            for (engine::Label* number : {cell->m_numberLabels[icon], cell->m_numberUnderLabels[icon]}) {
+                ASSERT_TRUE(number->isVisible());
+                const engine::Rect ink = number->getTextBounds();
+                const float origin = number->getContentSize().height * number->getAnchorPoint().y;
+                EXPECT_GE(number->getPositionY() + (ink.getMinY() - origin) * number->getScaleY(), 0.0f)
+                    << number->getString();
+            }
+        }
+    }
+}
+
 TEST_F(CxLayerTitleSelectTest, AHeldFingerSelectsTheIconUnderItAndADragDropsIt) {
     for (unsigned i = 0; i < 4; ++i) model().m_stagePlays[i].unlock = 1;
     CxLayerTitleSelect* layer = open(0);
