@@ -15,7 +15,7 @@
 
 #include "physics/CxCarton.h"
 #include "physics/CxLayerB2World.h"
-#include "stages/CxStageCheck.h"
+#include "kit/CxStageCheck.h"
 #include "stages/CxStageFactory.h"
 #include "stages/data/StageTables.h"
 #include "support/SceneTestHost.h"
