@@ -10,7 +10,7 @@
 
 #include "stages/CxStageFactorySet.h"
 #include "stages/CxStageMeta.h"
-#include "tools/StageSolve.h"
+#include "kit/StageSolve.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "engine/FileUtils.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Renderer.h"
-#include "play/CxReplay.h"
-#include "play/CxReplayPlayer.h"
+#include "kit/CxReplay.h"
+#include "kit/CxReplayPlayer.h"
 #include "play/CxSceneVantoGame.h"
 #include "stages/CxStageFactorySet.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/HeadlessHost.h"
-#include "stages/CxStageCheck.h"
+#include "kit/CxStageCheck.h"
 #include "stages/CxStageFactorySet.h"
 
 namespace {

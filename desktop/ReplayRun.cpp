@@ -7,8 +7,8 @@
 #include "engine/FileUtils.h"
 #include "engine/HeadlessHost.h"
 #include "engine/gl/HeadlessGl.h"
-#include "play/CxReplay.h"
-#include "play/CxReplayPlayer.h"
+#include "kit/CxReplay.h"
+#include "kit/CxReplayPlayer.h"
 
 namespace desktop {
 

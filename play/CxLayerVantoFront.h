@@ -2,6 +2,7 @@
 #include "app/CxLayerCommon.h"
 #include "engine/Color.h"
 #include "engine/MenuItem.h"
+#include "stages/CxStageHud.h"
 
 namespace engine {
 class Node;
@@ -13,7 +14,7 @@ class CCxLabelNumber;
 // The HUD of a stage: the aliens still in play, the pause button (also the back key), in a Dura run
 // the own games left, the stage banner that drops in when play begins and the "-1" that falls from
 // the own games when a Dura stage is retried. It claims no touches: only the pause button takes them.
-class CxLayerVantoFront : public CxLayerCommon {
+class CxLayerVantoFront : public CxLayerCommon, public CxStageHud {
 public:
     static constexpr int kTagPause = 21001;
 
@@ -27,7 +28,7 @@ public:
     // An empty callback makes the pause button do nothing.
     void setMenuCallback(const engine::MenuItem::Callback& callback);
     void setRemain(int n);
-    void setLabelColor(const engine::Color3B& colour);
+    void setLabelColor(const engine::Color3B& colour) override;
 
     // Slides the counters and then the pause button in from above; restartable against the hide.
     void runShowAction();

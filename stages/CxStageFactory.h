@@ -8,7 +8,7 @@ class ParticleSystemQuad;
 
 class CxCarton;
 class CxLayerB2World;
-class CxLayerVantoFront;
+class CxStageHud;
 struct CxBackdropPreset;
 struct CxStageMeta;
 
@@ -31,14 +31,12 @@ public:
     // false, with nothing built, past the set's last stage.
     virtual bool setup(CxLayerB2World* game, unsigned sub) = 0;
     // Colours the HUD's counters where the set's background is dark.
-    virtual bool setupFront(CxLayerVantoFront* front, unsigned sub) = 0;
+    virtual bool setupFront(CxStageHud* front, unsigned sub) = 0;
     // The background picture and the particle backdrop.
     virtual bool setupBg(engine::Layer* back, unsigned sub) = 0;
     // The how-to page shown before play; 0 for none.
     virtual unsigned getHowtoId(unsigned sub) = 0;
 
-    // A new factory of set 0 to 16 or 990; null for any other set id. The caller deletes it.
-    static CxStageFactory* createStageFactory(unsigned setId);
     // A new carton (autoreleased) of class id 1 to 8; null for any other value.
     static CxCarton* createCartonWithClassId(unsigned classId);
     // Sets up the listed cartons at the metadata's origin, in list order, up to the record with class
@@ -88,7 +86,7 @@ protected:
     // Loads the scene atlas "game_scene<code>" (".plist" with its ".png").
     static void loadSceneAtlas(const char* code);
     // Colours the HUD's counters; nothing without a HUD.
-    static void setHudLabelColor(CxLayerVantoFront* front, const engine::Color3B& colour);
+    static void setHudLabelColor(CxStageHud* front, const engine::Color3B& colour);
     // Moves the game layer so that world (0, 0) is the centre of the active area.
     static void centreOnActiveArea(CxLayerB2World* game);
     // A new barrier of the given class, set up in the game layer at (x, y) metres turned by `angle`

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "play/CxLayerVantoGame.h"
+#include "stages/CxStageFactories.h"
 #include "stages/CxStageFactory.h"
 #include "stages/data/StageTables.h"
 
@@ -22,7 +22,7 @@ StageFactoryCall factoryOf(uint32_t index) {
     StageFactoryCall call;
     if (index >= stagedata::kStageCount) return call;
     const CxStageCatalogueEntry& entry = stagedata::kCatalogue[index];
-    call.factory.reset(CxStageFactory::createStageFactory(entry.setId));
+    call.factory.reset(CxStageFactories::create(entry.setId));
     call.sub = entry.subIndex;
     return call;
 }
@@ -71,12 +71,12 @@ bool CxStageFactorySet::setupSpriteFrame(uint32_t index) {
     return true;
 }
 
-bool CxStageFactorySet::setupOnGameLayer(CxLayerVantoGame* game, uint32_t index) {
+bool CxStageFactorySet::setupOnGameLayer(CxLayerB2World* game, uint32_t index) {
     StageFactoryCall call = factoryOf(index);
     return call.factory && call.factory->setup(game, call.sub);
 }
 
-bool CxStageFactorySet::setupOnFrontLayer(CxLayerVantoFront* front, uint32_t index) {
+bool CxStageFactorySet::setupOnFrontLayer(CxStageHud* front, uint32_t index) {
     StageFactoryCall call = factoryOf(index);
     return call.factory && call.factory->setupFront(front, call.sub);
 }

@@ -7,8 +7,8 @@ namespace engine {
 class Layer;
 }  // namespace engine
 
-class CxLayerVantoFront;
-class CxLayerVantoGame;
+class CxStageHud;
+class CxLayerB2World;
 
 // The stage catalogue: which stages exist, in which order they are played, and their metadata.
 // A stage index (0 to 146) is the position in play order; a stage id is set id × 1000 + sub-index
@@ -37,9 +37,9 @@ public:
     // Loads the stage's picture atlases.
     static bool setupSpriteFrame(uint32_t index);
     // Centres the game layer on the active area and fills it with the stage's barriers and cartons.
-    static bool setupOnGameLayer(CxLayerVantoGame* game, uint32_t index);
+    static bool setupOnGameLayer(CxLayerB2World* game, uint32_t index);
     // Adjusts the HUD to the stage's background.
-    static bool setupOnFrontLayer(CxLayerVantoFront* front, uint32_t index);
+    static bool setupOnFrontLayer(CxStageHud* front, uint32_t index);
     // Builds the stage's background.
     static bool setupOnBackLayer(engine::Layer* back, uint32_t index);
     // The how-to page of the stage; 0 for none.

@@ -7,8 +7,8 @@
 #include "engine/Diagnostics.h"
 #include "engine/FileUtils.h"
 #include "engine/HeadlessHost.h"
-#include "play/CxReplay.h"
-#include "play/CxReplayPlayer.h"
+#include "kit/CxReplay.h"
+#include "kit/CxReplayPlayer.h"
 #include "tools/ToolCommands.h"
 #include "tools/ToolContent.h"
 

@@ -17,7 +17,7 @@
 #include "play/CxSceneVantoGame.h"
 #include "progress/CxGameEntity.h"
 #include "title/CxSceneTitle.h"
-#include "tools/SoakScene.h"
+#include "kit/SoakScene.h"
 
 namespace {
 

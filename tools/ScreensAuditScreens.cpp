@@ -23,7 +23,7 @@
 #include "title/CxLayerTitleWorld.h"
 #include "title/CxSceneTitle.h"
 #include "tools/ScreensAuditDriver.h"
-#include "tools/SoakScene.h"
+#include "kit/SoakScene.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "engine/WholeNumber.h"
-#include "tools/SoakRun.h"
+#include "kit/SoakRun.h"
 #include "tools/ToolCommands.h"
 #include "tools/ToolContent.h"
 

@@ -23,7 +23,7 @@
 #include "engine/WholeNumber.h"
 #include "stages/CxStageFactorySet.h"
 #include "stages/CxStageMeta.h"
-#include "tools/StageSolve.h"
+#include "kit/StageSolve.h"
 #include "tools/ToolCommands.h"
 #include "tools/ToolContent.h"
 

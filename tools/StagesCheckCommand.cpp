@@ -9,7 +9,7 @@
 #include "engine/FileUtils.h"
 #include "engine/HeadlessHost.h"
 #include "engine/WholeNumber.h"
-#include "stages/CxStageCheck.h"
+#include "kit/CxStageCheck.h"
 #include "stages/CxStageFactorySet.h"
 #include "tools/ToolCommands.h"
 #include "tools/ToolContent.h"

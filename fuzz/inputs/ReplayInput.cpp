@@ -1,7 +1,7 @@
 #include <string>
 
 #include "fuzz/inputs/FuzzInputs.h"
-#include "play/CxReplay.h"
+#include "kit/CxReplay.h"
 
 namespace fuzzinput {
 

@@ -20,7 +20,7 @@ bool CxStageFactory000::setup(CxLayerB2World* game, unsigned sub) {
     return setupWithStageMeta(game, meta);
 }
 
-bool CxStageFactory000::setupFront(CxLayerVantoFront*, unsigned) {
+bool CxStageFactory000::setupFront(CxStageHud*, unsigned) {
     return true;
 }
 

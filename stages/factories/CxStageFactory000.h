@@ -7,7 +7,7 @@ public:
     const CxStageMeta* getMeta(unsigned sub) override;
     void setupSpriteFrame(unsigned sub) override;
     bool setup(CxLayerB2World* game, unsigned sub) override;
-    bool setupFront(CxLayerVantoFront* front, unsigned sub) override;
+    bool setupFront(CxStageHud* front, unsigned sub) override;
     bool setupBg(engine::Layer* back, unsigned sub) override;
     unsigned getHowtoId(unsigned sub) override;
 };

@@ -20,7 +20,7 @@ bool CxStageFactory001::setup(CxLayerB2World* game, unsigned sub) {
     return setupWithStageMeta(game, meta);
 }
 
-bool CxStageFactory001::setupFront(CxLayerVantoFront*, unsigned) {
+bool CxStageFactory001::setupFront(CxStageHud*, unsigned) {
     return true;
 }
 

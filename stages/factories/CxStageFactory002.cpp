@@ -20,7 +20,7 @@ bool CxStageFactory002::setup(CxLayerB2World* game, unsigned sub) {
     return setupWithStageMeta(game, meta);
 }
 
-bool CxStageFactory002::setupFront(CxLayerVantoFront*, unsigned) {
+bool CxStageFactory002::setupFront(CxStageHud*, unsigned) {
     return true;
 }
 

@@ -20,7 +20,7 @@ bool CxStageFactory003::setup(CxLayerB2World* game, unsigned sub) {
     return setupWithStageMeta(game, meta);
 }
 
-bool CxStageFactory003::setupFront(CxLayerVantoFront*, unsigned) {
+bool CxStageFactory003::setupFront(CxStageHud*, unsigned) {
     return true;
 }
 

@@ -20,7 +20,7 @@ bool CxStageFactory004::setup(CxLayerB2World* game, unsigned sub) {
     return setupWithStageMeta(game, meta);
 }
 
-bool CxStageFactory004::setupFront(CxLayerVantoFront*, unsigned) {
+bool CxStageFactory004::setupFront(CxStageHud*, unsigned) {
     return true;
 }
 

@@ -22,7 +22,7 @@ bool CxStageFactory005::setup(CxLayerB2World* game, unsigned sub) {
     return setupWithStageMeta(game, meta);
 }
 
-bool CxStageFactory005::setupFront(CxLayerVantoFront*, unsigned) {
+bool CxStageFactory005::setupFront(CxStageHud*, unsigned) {
     return true;
 }
 

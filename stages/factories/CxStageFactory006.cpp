@@ -29,7 +29,7 @@ bool CxStageFactory006::setup(CxLayerB2World* game, unsigned sub) {
     return setupWithStageMeta(game, meta);
 }
 
-bool CxStageFactory006::setupFront(CxLayerVantoFront*, unsigned) {
+bool CxStageFactory006::setupFront(CxStageHud*, unsigned) {
     return true;
 }
 

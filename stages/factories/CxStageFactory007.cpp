@@ -20,7 +20,7 @@ bool CxStageFactory007::setup(CxLayerB2World* game, unsigned sub) {
     return setupWithStageMeta(game, meta);
 }
 
-bool CxStageFactory007::setupFront(CxLayerVantoFront*, unsigned) {
+bool CxStageFactory007::setupFront(CxStageHud*, unsigned) {
     return true;
 }
 

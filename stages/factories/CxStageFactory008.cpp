@@ -35,7 +35,7 @@ bool CxStageFactory008::setup(CxLayerB2World* game, unsigned sub) {
     return setupWithStageMeta(game, meta);
 }
 
-bool CxStageFactory008::setupFront(CxLayerVantoFront* front, unsigned sub) {
+bool CxStageFactory008::setupFront(CxStageHud* front, unsigned sub) {
     if (sub >= 5) setHudLabelColor(front, engine::Color3B(255, 255, 64));
     return true;
 }

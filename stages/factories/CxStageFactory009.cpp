@@ -27,7 +27,7 @@ bool CxStageFactory009::setup(CxLayerB2World* game, unsigned sub) {
     return setupWithStageMeta(game, meta);
 }
 
-bool CxStageFactory009::setupFront(CxLayerVantoFront* front, unsigned sub) {
+bool CxStageFactory009::setupFront(CxStageHud* front, unsigned sub) {
     if (sub >= 7) setHudLabelColor(front, engine::Color3B(255, 255, 255));
     return true;
 }

@@ -28,7 +28,7 @@ bool CxStageFactory010::setup(CxLayerB2World* game, unsigned sub) {
     return setupWithStageMeta(game, meta);
 }
 
-bool CxStageFactory010::setupFront(CxLayerVantoFront* front, unsigned) {
+bool CxStageFactory010::setupFront(CxStageHud* front, unsigned) {
     setHudLabelColor(front, engine::Color3B(240, 255, 255));
     return true;
 }

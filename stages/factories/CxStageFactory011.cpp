@@ -35,7 +35,7 @@ bool CxStageFactory011::setup(CxLayerB2World* game, unsigned sub) {
     return setupWithStageMeta(game, meta);
 }
 
-bool CxStageFactory011::setupFront(CxLayerVantoFront*, unsigned) {
+bool CxStageFactory011::setupFront(CxStageHud*, unsigned) {
     return true;
 }
 

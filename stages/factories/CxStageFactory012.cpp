@@ -20,7 +20,7 @@ bool CxStageFactory012::setup(CxLayerB2World* game, unsigned sub) {
     return setupWithStageMeta(game, meta);
 }
 
-bool CxStageFactory012::setupFront(CxLayerVantoFront*, unsigned) {
+bool CxStageFactory012::setupFront(CxStageHud*, unsigned) {
     return true;
 }
 

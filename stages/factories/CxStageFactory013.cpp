@@ -38,7 +38,7 @@ bool CxStageFactory013::setup(CxLayerB2World* game, unsigned sub) {
     return setupWithStageMeta(game, meta);
 }
 
-bool CxStageFactory013::setupFront(CxLayerVantoFront* front, unsigned) {
+bool CxStageFactory013::setupFront(CxStageHud* front, unsigned) {
     setHudLabelColor(front, engine::Color3B(255, 255, 255));
     return true;
 }

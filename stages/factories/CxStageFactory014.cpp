@@ -20,7 +20,7 @@ bool CxStageFactory014::setup(CxLayerB2World* game, unsigned sub) {
     return setupWithStageMeta(game, meta);
 }
 
-bool CxStageFactory014::setupFront(CxLayerVantoFront*, unsigned) {
+bool CxStageFactory014::setupFront(CxStageHud*, unsigned) {
     return true;
 }
 

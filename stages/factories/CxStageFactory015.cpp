@@ -22,7 +22,7 @@ bool CxStageFactory015::setup(CxLayerB2World* game, unsigned sub) {
     return setupWithStageMeta(game, meta);
 }
 
-bool CxStageFactory015::setupFront(CxLayerVantoFront* front, unsigned) {
+bool CxStageFactory015::setupFront(CxStageHud* front, unsigned) {
     setHudLabelColor(front, engine::Color3B(255, 255, 255));
     return true;
 }

@@ -25,7 +25,7 @@ bool CxStageFactory016::setup(CxLayerB2World* game, unsigned sub) {
     return setupWithStageMeta(game, meta);
 }
 
-bool CxStageFactory016::setupFront(CxLayerVantoFront*, unsigned) {
+bool CxStageFactory016::setupFront(CxStageHud*, unsigned) {
     return true;
 }
 

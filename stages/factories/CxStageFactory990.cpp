@@ -25,7 +25,7 @@ bool CxStageFactory990::setup(CxLayerB2World* game, unsigned sub) {
     return setupWithStageMeta(game, meta);
 }
 
-bool CxStageFactory990::setupFront(CxLayerVantoFront*, unsigned) {
+bool CxStageFactory990::setupFront(CxStageHud*, unsigned) {
     return true;
 }
 

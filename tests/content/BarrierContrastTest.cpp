@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "physics/CxLayerB2World.h"
+#include "stages/CxStageFactories.h"
 #include "stages/CxStageFactory.h"
 #include "stages/CxStageFactorySet.h"
 #include "support/SceneTestHost.h"
@@ -175,7 +176,7 @@ TEST_F(BarrierContrast, EveryBarrierOfEveryStageStandsOutFromItsBackground) {
         const unsigned setId = static_cast<unsigned>(id / 1000), sub = static_cast<unsigned>(id % 1000);
         SCOPED_TRACE("stage " + std::to_string(index + 1) + " (set " + std::to_string(setId) + ", sub " +
                      std::to_string(sub) + ")");
-        std::unique_ptr<CxStageFactory> factory(CxStageFactory::createStageFactory(setId));
+        std::unique_ptr<CxStageFactory> factory(CxStageFactories::create(setId));
         ASSERT_NE(factory, nullptr);
         engine::SpriteFrameCache::getInstance()->removeAllSpriteFrames();
         factory->setupSpriteFrame(sub);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "play/CxReplay.h"
+#include "kit/CxReplay.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
 

@@ -15,7 +15,8 @@
 
 #include "physics/CxCarton.h"
 #include "physics/CxLayerB2World.h"
-#include "stages/CxStageCheck.h"
+#include "kit/CxStageCheck.h"
+#include "stages/CxStageFactories.h"
 #include "stages/CxStageFactory.h"
 #include "stages/data/StageTables.h"
 #include "support/SceneTestHost.h"
@@ -44,7 +45,7 @@ StageRun runStage(uint32_t setId, uint32_t sub) {
     testsupport::SceneTestHost ui;
     CxLayerB2World* layer = CxLayerB2World::create();
     ui.scene->addChild(layer);
-    CxStageFactory* factory = CxStageFactory::createStageFactory(setId);
+    CxStageFactory* factory = CxStageFactories::create(setId);
     if (!factory) return run;
     const bool built = factory->setup(layer, sub);
     delete factory;

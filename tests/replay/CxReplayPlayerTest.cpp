@@ -1,7 +1,7 @@
 // A short recorded play of stage 4 (a column of six aliens under one normal carton): the bottom alien
 // is grabbed and pulled out to the left. Played back through the game scene it comes to the same
 // outcome every time.
-#include "play/CxReplayPlayer.h"
+#include "kit/CxReplayPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/HeadlessHost.h"
-#include "play/CxReplay.h"
+#include "kit/CxReplay.h"
 #include "support/TempDir.h"
 
 namespace {

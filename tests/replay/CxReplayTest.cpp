@@ -1,6 +1,6 @@
 // The replay text: what the writer produces the reader reads back to the same replay, and every
 // damaged file is refused with the number of the line at fault.
-#include "play/CxReplay.h"
+#include "kit/CxReplay.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -11,8 +11,8 @@
 
 #include "engine/FileUtils.h"
 #include "engine/HeadlessHost.h"
-#include "play/CxReplay.h"
-#include "play/CxReplayPlayer.h"
+#include "kit/CxReplay.h"
+#include "kit/CxReplayPlayer.h"
 
 // The replays kept in tests/replays/ (stageNNN.replay, written by `zellrun-tool stages solve --out`),
 // each with a "# expect RESULT grabs N" comment line: the outcome it came to when it was recorded.

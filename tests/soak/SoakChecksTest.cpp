@@ -16,10 +16,10 @@
 #include "progress/CxGameEntity.h"
 #include "support/SceneTestHost.h"
 #include "support/TempDir.h"
-#include "tools/SoakProgressCheck.h"
-#include "tools/SoakSaveCheck.h"
+#include "kit/SoakProgressCheck.h"
+#include "kit/SoakSaveCheck.h"
 #include "title/CxSceneTitle.h"
-#include "tools/SoakSceneCheck.h"
+#include "kit/SoakSceneCheck.h"
 
 using engine::Node;
 

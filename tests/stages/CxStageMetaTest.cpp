@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "stages/CxStageCheck.h"
+#include "kit/CxStageCheck.h"
 #include "stages/CxStageFactorySet.h"
 #include "stages/data/StageTables.h"
 

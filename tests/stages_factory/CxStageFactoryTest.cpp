@@ -14,6 +14,7 @@
 #include "physics/CxCartonAlienVx2.h"
 #include "physics/CxCartonNormal.h"
 #include "physics/CxCartonNormalBullet.h"
+#include "stages/CxStageFactories.h"
 #include "stages/CxStageFactory.h"
 #include "stages/CxStageMeta.h"
 #include "stages/factories/CxStageFactory000.h"
@@ -57,7 +58,7 @@ const FactoryCase kFactories[] = {
 
 TEST(CxStageFactoryCreate, EverySetHasItsOwnFactoryAndNoOtherIdHasOne) {
     for (const FactoryCase& c : kFactories) {
-        std::unique_ptr<CxStageFactory> factory(CxStageFactory::createStageFactory(c.setId));
+        std::unique_ptr<CxStageFactory> factory(CxStageFactories::create(c.setId));
         if (!c.kind) {
             EXPECT_EQ(factory, nullptr) << "set " << c.setId;
             continue;

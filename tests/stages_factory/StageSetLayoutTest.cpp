@@ -38,6 +38,7 @@
 #include "physics/CxCartonAlienVx2.h"
 #include "physics/CxCartonNormal.h"
 #include "physics/CxCartonNormalBullet.h"
+#include "stages/CxStageFactories.h"
 #include "stages/CxStageFactory.h"
 #include "stages/CxStageFactorySet.h"
 #include "tests/stages_factory/StageFactoryTestHost.h"
@@ -167,7 +168,7 @@ protected:
     // Loads the stage's atlases (and nothing else) and builds it into a new world layer.
     CxLayerB2World* build(unsigned setId, unsigned sub) {
         engine::SpriteFrameCache::getInstance()->removeAllSpriteFrames();
-        std::unique_ptr<CxStageFactory> factory(CxStageFactory::createStageFactory(setId));
+        std::unique_ptr<CxStageFactory> factory(CxStageFactories::create(setId));
         if (!factory) return nullptr;
         factory->setupSpriteFrame(sub);
         CxLayerB2World* layer = addWorldLayer();
@@ -226,7 +227,7 @@ TEST_F(StageSetLayoutTest, NoStagePastTheEndOfItsSetIsBuilt) {
         unsigned setId, sub;
     } kPastTheEnd[] = {{0, 10}, {10, 10}, {11, 4}, {12, 6}, {13, 5}, {16, 5}, {990, 7}};
     for (const auto& c : kPastTheEnd) {
-        std::unique_ptr<CxStageFactory> factory(CxStageFactory::createStageFactory(c.setId));
+        std::unique_ptr<CxStageFactory> factory(CxStageFactories::create(c.setId));
         ASSERT_NE(factory, nullptr);
         EXPECT_EQ(factory->getMeta(c.sub), nullptr) << c.setId << " " << c.sub;
         EXPECT_NE(factory->getMeta(c.sub - 1), nullptr) << c.setId << " " << c.sub - 1;

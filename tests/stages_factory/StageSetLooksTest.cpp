@@ -12,6 +12,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "play/CxLayerVantoFront.h"
+#include "stages/CxStageFactories.h"
 #include "stages/CxStageFactory.h"
 #include "stages/CxStageFactorySet.h"
 #include "tests/stages_factory/StageFactoryTestHost.h"
@@ -142,7 +143,7 @@ protected:
             const int id = CxStageFactorySet::getStageIdFromIndex(index);
             const Looks* looks = looksOf(id / 1000, id % 1000);
             ASSERT_NE(looks, nullptr);
-            std::unique_ptr<CxStageFactory> factory(CxStageFactory::createStageFactory(id / 1000));
+            std::unique_ptr<CxStageFactory> factory(CxStageFactories::create(id / 1000));
             ASSERT_NE(factory, nullptr);
             check(*factory, static_cast<unsigned>(id % 1000), *looks);
         }
@@ -212,13 +213,13 @@ TEST_F(StageSetLooksTest, OnlyTheTutorialsOpenHowToPagesTwoToEight) {
     forEveryStage([](CxStageFactory& factory, unsigned sub, const Looks& looks) {
         EXPECT_EQ(factory.getHowtoId(sub), looks.setId == 990 ? sub + 2 : 0u);
     });
-    std::unique_ptr<CxStageFactory> tutorials(CxStageFactory::createStageFactory(990));
+    std::unique_ptr<CxStageFactory> tutorials(CxStageFactories::create(990));
     EXPECT_EQ(tutorials->getHowtoId(7), 0u);
 }
 
 TEST_F(StageSetLooksTest, BackgroundsPastTheEndOfASetWithLooksBySubIndexAreNotBuilt) {
     for (unsigned setId : {11u, 990u}) {
-        std::unique_ptr<CxStageFactory> factory(CxStageFactory::createStageFactory(setId));
+        std::unique_ptr<CxStageFactory> factory(CxStageFactories::create(setId));
         engine::Layer* back = engine::Layer::create();
         EXPECT_FALSE(factory->setupBg(back, setId == 11 ? 4 : 7)) << setId;
         EXPECT_EQ(back->getChildrenCount(), 0u) << setId;

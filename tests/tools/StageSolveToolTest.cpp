@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "play/CxReplay.h"
+#include "kit/CxReplay.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
 

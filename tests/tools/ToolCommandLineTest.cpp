@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ccx/CCxUserDefault.h"
-#include "play/CxReplay.h"
+#include "kit/CxReplay.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "tools/SoakSaveCheck.h"
+#include "kit/SoakSaveCheck.h"
 
 #include <sys/stat.h>
 

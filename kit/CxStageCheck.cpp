@@ -1,4 +1,4 @@
-#include "stages/CxStageCheck.h"
+#include "kit/CxStageCheck.h"
 
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>

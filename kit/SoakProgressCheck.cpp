@@ -1,4 +1,4 @@
-#include "tools/SoakProgressCheck.h"
+#include "kit/SoakProgressCheck.h"
 
 #include "progress/CxGameEntity.h"
 #include "stages/CxStageFactorySet.h"

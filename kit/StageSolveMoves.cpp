@@ -5,8 +5,8 @@
 
 #include "physics/CxCarton.h"
 #include "play/CxLayerVantoGame.h"
-#include "tools/StageSolve.h"
-#include "tools/StageSolveMoves.h"
+#include "kit/StageSolve.h"
+#include "kit/StageSolveMoves.h"
 
 namespace stagesolve {
 

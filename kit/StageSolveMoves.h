@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "play/CxReplay.h"
+#include "kit/CxReplay.h"
 
 class b2Body;
 

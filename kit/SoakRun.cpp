@@ -1,4 +1,4 @@
-#include "tools/SoakRun.h"
+#include "kit/SoakRun.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,11 +22,11 @@
 #include "title/CxLayerQuery.h"
 #include "title/CxLayerTitleBackup.h"
 #include "title/CxSceneTitle.h"
-#include "tools/SoakMonkey.h"
-#include "tools/SoakProgressCheck.h"
-#include "tools/SoakSaveCheck.h"
-#include "tools/SoakScene.h"
-#include "tools/SoakSceneCheck.h"
+#include "kit/SoakMonkey.h"
+#include "kit/SoakProgressCheck.h"
+#include "kit/SoakSaveCheck.h"
+#include "kit/SoakScene.h"
+#include "kit/SoakSceneCheck.h"
 
 namespace {
 

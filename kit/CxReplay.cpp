@@ -1,4 +1,4 @@
-#include "play/CxReplay.h"
+#include "kit/CxReplay.h"
 
 #include <cerrno>
 #include <cmath>

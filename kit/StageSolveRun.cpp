@@ -1,10 +1,10 @@
 #include "engine/Director.h"
 #include "physics/CxPhysicsUnits.h"
 #include "play/CxLayerVantoGame.h"
-#include "play/CxReplayPlayer.h"
+#include "kit/CxReplayPlayer.h"
 #include "play/CxSceneVantoGame.h"
 #include "progress/CxGameEntity.h"
-#include "tools/StageSolve.h"
+#include "kit/StageSolve.h"
 
 namespace stagesolve {
 

@@ -1,4 +1,4 @@
-#include "play/CxReplayPlayer.h"
+#include "kit/CxReplayPlayer.h"
 
 #include <cstdio>
 #include <cstdlib>

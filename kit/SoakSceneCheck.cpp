@@ -1,4 +1,4 @@
-#include "tools/SoakSceneCheck.h"
+#include "kit/SoakSceneCheck.h"
 
 #include "app/CxSceneStarter.h"
 #include "ending/CxSceneEnding.h"
@@ -8,7 +8,7 @@
 #include "play/CxSceneVantoGame.h"
 #include "progress/CxGameEntity.h"
 #include "title/CxSceneTitle.h"
-#include "tools/SoakScene.h"
+#include "kit/SoakScene.h"
 
 namespace {
 

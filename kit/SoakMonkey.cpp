@@ -1,4 +1,4 @@
-#include "tools/SoakMonkey.h"
+#include "kit/SoakMonkey.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "engine/HeadlessHost.h"
 #include "engine/Scene.h"
 #include "engine/Transition.h"
-#include "tools/SoakScene.h"
+#include "kit/SoakScene.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/SoakScene.h"
+#include "kit/SoakScene.h"
 
 #include <algorithm>
 

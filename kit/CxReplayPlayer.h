@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "play/CxReplay.h"
+#include "kit/CxReplay.h"
 
 class CxSceneVantoGame;
 

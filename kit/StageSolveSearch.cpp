@@ -8,13 +8,13 @@
 #include "engine/FileUtils.h"
 #include "physics/CxCarton.h"
 #include "play/CxLayerVantoGame.h"
-#include "play/CxReplayPlayer.h"
+#include "kit/CxReplayPlayer.h"
 #include "progress/CxGameEntity.h"
 #include "stages/CxStageFactorySet.h"
 #include "stages/CxStageMeta.h"
-#include "tools/StageSolve.h"
-#include "tools/StageSolveCopy.h"
-#include "tools/StageSolveMoves.h"
+#include "kit/StageSolve.h"
+#include "kit/StageSolveCopy.h"
+#include "kit/StageSolveMoves.h"
 
 namespace stagesolve {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/HeadlessHost.h"
-#include "play/CxReplay.h"
+#include "kit/CxReplay.h"
 
 class CxLayerVantoGame;
 class CxSceneVantoGame;

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "tools/StageSolveCopy.h"
+#include "kit/StageSolveCopy.h"
 
 namespace stagesolve {
 
