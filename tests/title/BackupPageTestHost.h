@@ -4,7 +4,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "support/TempDir.h"
-#include "tests/select/SelectTestHost.h"
+#include "tests/title/SelectTestHost.h"
 #include "title/CxLayerQuery.h"
 #include "title/CxLayerTitleBackup.h"
 
