@@ -1,19 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-#include <vector>
-
 #include "app/CxScene.h"
-#include "ccx/CCxAudioManager.h"
-#include "ccx/CCxStringResource.h"
-#include "ccx/CCxUtilScreen.h"
-#include "engine/MenuItem.h"
-#include "engine/NullAudio.h"
-#include "engine/Random.h"
 #include "progress/CxGameEntity.h"
-#include "support/SceneTestHost.h"
+#include "support/SceneTest.h"
 
 namespace selecttest {
 
@@ -30,52 +20,17 @@ public:
     int m_exitNotices = 0;
 };
 
-// A scene host with the title atlases and the string table loaded, the screen fitted as the game
-// does (a bottom band of 100 units), a fresh progress model and fixed random seeds.
-class SelectTest : public ::testing::Test {
+// The title atlases, a fresh progress model that counts as loaded.
+class SelectTest : public testsupport::SceneTest {
 protected:
+    SelectTest() : SceneTest({"common.plist", "title_scene.plist", "title_back.plist", "title_scene_txt.plist"}) {}
+
     void SetUp() override {
-        ASSERT_TRUE(ui.loadAtlases({"common.plist", "title_scene.plist", "title_back.plist", "title_scene_txt.plist"}));
-        const char* dir = std::getenv("ZELLRUN_CONTENT_DIR");
-        ccx::CCxStringResource::m_thisGlobal.load((std::string(dir) + "/string.xml").c_str());
-        ccx::CCxUtilScreen::m_thisGlobal.init(true, 640, 1024, 0, 100);
-        ccx::CCxAudioManager::m_thisGlobal.setEnabledEffect(true);
-        CxGameEntity::m_thisGlobal.resetAllDataAndUnProtect();
-        CxGameEntity::m_thisGlobal.m_loaded = true;
-        srand48(7);
-        engine::seedRandom(7);
+        ASSERT_NO_FATAL_FAILURE(SceneTest::SetUp());
+        model().resetAllDataAndUnProtect();
+        model().m_loaded = true;
     }
-    void TearDown() override { CxGameEntity::m_thisGlobal.resetAllDataAndUnProtect(); }
-
-    const ccx::CCxUtilScreen& screen() const { return ccx::CCxUtilScreen::m_thisGlobal; }
-    CxGameEntity& model() { return CxGameEntity::m_thisGlobal; }
-    std::string text(const char* key) const { return ccx::CCxStringResource::m_thisGlobal.getString(key); }
-
-    // Records the tag of every sender.
-    engine::MenuItem::Callback recorder() {
-        return [this](engine::Ref* sender) { pressed.push_back(static_cast<engine::Node*>(sender)->getTag()); };
-    }
-    void pressBack() {
-        ui.host.pressBack();
-        ui.host.releaseBack();
-        ui.step();
-    }
-    // How many times the sound was played so far.
-    int plays(const std::string& file) {
-        int count = 0;
-        for (const engine::NullAudio::Call& call : ui.host.getAudio().calls()) {
-            if (call.kind == engine::NullAudio::CallKind::Play && call.file == file) ++count;
-        }
-        return count;
-    }
-    // Taps the centre of a node as drawn.
-    void tapOn(engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        ui.tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
-    }
-
-    testsupport::SceneTestHost ui;
-    std::vector<int> pressed;
+    void TearDown() override { model().resetAllDataAndUnProtect(); }
 };
 
 }  // namespace selecttest
