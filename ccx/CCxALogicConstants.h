@@ -5,7 +5,7 @@
 //
 // NEVER CHANGE ANY OF THESE VALUES. Every save file ever written depends on them: its ciphered
 // integers were enciphered under keys folded with them and its digests were computed with them.
-// Changing one makes every existing save file fail to load (and be reset). tests/store/ pins them
+// Changing one makes every existing save file fail to load (and be reset). tests/ccx/ pins them
 // with test vectors; a failing vector there means a change here, not a test to update.
 
 namespace ccx::alogic {

@@ -11,7 +11,7 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "support/SaveFixtures.h"
-#include "tests/select/BackupPageTestHost.h"
+#include "tests/title/BackupPageTestHost.h"
 #include "title/CxLayerQuery.h"
 #include "title/CxLayerTitleBackup.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdlib>
 #include <functional>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -28,7 +28,7 @@ public:
     }
 
     // Loads atlases of the content pack ($ZELLRUN_CONTENT_DIR); false when one is missing.
-    bool loadAtlases(std::initializer_list<const char*> atlases) {
+    bool loadAtlases(const std::vector<const char*>& atlases) {
         const char* dir = std::getenv("ZELLRUN_CONTENT_DIR");
         if (!dir) return false;
         engine::FileUtils::getInstance()->setSearchPaths({std::string(dir) + "/"});

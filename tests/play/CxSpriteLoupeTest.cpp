@@ -5,7 +5,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "play/CxLayerVantoBack.h"
-#include "tests/screens/ScreensTestHost.h"
+#include "tests/play/ScreensTestHost.h"
 
 using engine::Rect;
 using engine::Vec2;

@@ -2,56 +2,45 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "app/CxScene.h"
 #include "ccx/CCxAudioManager.h"
 #include "ccx/CCxStringResource.h"
 #include "ccx/CCxUtilScreen.h"
 #include "engine/MenuItem.h"
+#include "engine/Node.h"
 #include "engine/NullAudio.h"
 #include "engine/Random.h"
 #include "progress/CxGameEntity.h"
 #include "support/SceneTestHost.h"
 
-namespace selecttest {
+namespace testsupport {
 
-// A host scene that counts the notices a scene switch sends it.
-class HostScene : public CxScene {
-public:
-    static HostScene* create() {
-        HostScene* scene = new HostScene();
-        scene->init();
-        scene->autorelease();
-        return scene;
-    }
-    void onExitTransitionPreStart() override { ++m_exitNotices; }
-    int m_exitNotices = 0;
-};
-
-// A scene host with the title atlases and the string table loaded, the screen fitted as the game
-// does (a bottom band of 100 units), a fresh progress model and fixed random seeds.
-class SelectTest : public ::testing::Test {
+// The base of the screens' fixtures: a scene host with the given atlases of the content pack and
+// its string table loaded, the screen fitted as the game does (a bottom band of 100 units), sound
+// effects on and fixed random seeds. An area's fixture names its atlases, and after this SetUp sets
+// the progress model and whatever else its screens need.
+class SceneTest : public ::testing::Test {
 protected:
+    explicit SceneTest(std::initializer_list<const char*> atlases) : m_atlases(atlases) {}
+
     void SetUp() override {
-        ASSERT_TRUE(ui.loadAtlases({"common.plist", "title_scene.plist", "title_back.plist", "title_scene_txt.plist"}));
+        ASSERT_TRUE(ui.loadAtlases(m_atlases));
         const char* dir = std::getenv("ZELLRUN_CONTENT_DIR");
         ccx::CCxStringResource::m_thisGlobal.load((std::string(dir) + "/string.xml").c_str());
         ccx::CCxUtilScreen::m_thisGlobal.init(true, 640, 1024, 0, 100);
         ccx::CCxAudioManager::m_thisGlobal.setEnabledEffect(true);
-        CxGameEntity::m_thisGlobal.resetAllDataAndUnProtect();
-        CxGameEntity::m_thisGlobal.m_loaded = true;
         srand48(7);
         engine::seedRandom(7);
     }
-    void TearDown() override { CxGameEntity::m_thisGlobal.resetAllDataAndUnProtect(); }
 
     const ccx::CCxUtilScreen& screen() const { return ccx::CCxUtilScreen::m_thisGlobal; }
     CxGameEntity& model() { return CxGameEntity::m_thisGlobal; }
     std::string text(const char* key) const { return ccx::CCxStringResource::m_thisGlobal.getString(key); }
 
-    // Records the tag of every sender.
+    // Records the tag of every sender in `pressed`.
     engine::MenuItem::Callback recorder() {
         return [this](engine::Ref* sender) { pressed.push_back(static_cast<engine::Node*>(sender)->getTag()); };
     }
@@ -60,7 +49,7 @@ protected:
         ui.host.releaseBack();
         ui.step();
     }
-    // How many times the sound was played so far.
+    // How many times the file was started so far.
     int plays(const std::string& file) {
         int count = 0;
         for (const engine::NullAudio::Call& call : ui.host.getAudio().calls()) {
@@ -74,8 +63,11 @@ protected:
         ui.tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
     }
 
-    testsupport::SceneTestHost ui;
+    SceneTestHost ui;
     std::vector<int> pressed;
+
+private:
+    std::vector<const char*> m_atlases;
 };
 
-}  // namespace selecttest
+}  // namespace testsupport

@@ -6,7 +6,7 @@
 #include "engine/LayerColor.h"
 #include "engine/Menu.h"
 #include "engine/RestartAction.h"
-#include "tests/screens/ScreensTestHost.h"
+#include "tests/play/ScreensTestHost.h"
 
 using engine::Vec2;
 

@@ -4,7 +4,7 @@
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "tests/select/SelectTestHost.h"
+#include "tests/title/SelectTestHost.h"
 
 namespace {
 

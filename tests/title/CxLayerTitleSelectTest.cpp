@@ -8,7 +8,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "play/CxSceneVantoGame.h"
 #include "stages/CxStageFactorySet.h"
-#include "tests/select/SelectTestHost.h"
+#include "tests/title/SelectTestHost.h"
 #include "title/CxNodeRecordPanel.h"
 #include "title/CxSelectCell.h"
 

@@ -8,7 +8,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "play/data/HowtoPages.h"
-#include "tests/screens/ScreensTestHost.h"
+#include "tests/play/ScreensTestHost.h"
 
 using engine::Vec2;
 

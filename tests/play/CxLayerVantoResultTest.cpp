@@ -9,7 +9,7 @@
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "tests/screens/ScreensTestHost.h"
+#include "tests/play/ScreensTestHost.h"
 
 using engine::Vec2;
 

@@ -6,7 +6,7 @@
 #include "ccx/CCxUtilScreen.h"
 #include "engine/Label.h"
 #include "stages/CxStageFactorySet.h"
-#include "tests/select/SelectTestHost.h"
+#include "tests/title/SelectTestHost.h"
 
 namespace {
 

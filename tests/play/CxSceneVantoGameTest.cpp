@@ -20,7 +20,7 @@
 #include "support/TempDir.h"
 #include "title/CxLayerTitleSelect.h"
 #include "title/CxSceneTitle.h"
-#include "tests/screens/ScreensTestHost.h"
+#include "tests/play/ScreensTestHost.h"
 
 namespace {
 

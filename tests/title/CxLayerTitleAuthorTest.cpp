@@ -7,7 +7,7 @@
 #include "app/CxPlatformBridgeAbstruct.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
-#include "tests/select/SelectTestHost.h"
+#include "tests/title/SelectTestHost.h"
 #include "title/data/CreditEntries.h"
 
 namespace {

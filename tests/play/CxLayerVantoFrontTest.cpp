@@ -7,7 +7,7 @@
 #include "engine/Menu.h"
 #include "engine/RestartAction.h"
 #include "engine/Sprite.h"
-#include "tests/screens/ScreensTestHost.h"
+#include "tests/play/ScreensTestHost.h"
 
 using engine::Color3B;
 using engine::Vec2;

@@ -1,10 +1,8 @@
 #pragma once
-#include <vector>
-
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "support/TempDir.h"
-#include "tests/select/SelectTestHost.h"
+#include "tests/title/SelectTestHost.h"
 #include "title/CxLayerQuery.h"
 #include "title/CxLayerTitleBackup.h"
 
@@ -16,7 +14,7 @@ namespace selecttest {
 class BackupPageTest : public SelectTest {
 protected:
     void SetUp() override {
-        SelectTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SelectTest::SetUp());
         engine::FileUtils::getInstance()->setWritablePath(m_dir.path());
         ASSERT_TRUE(model().load(0));  // a first start: no file yet
         host = HostScene::create();
@@ -43,7 +41,6 @@ protected:
     HostScene* host = nullptr;
     CxLayerTitleBackup* page = nullptr;
     CxLayerQuery* query = nullptr;
-    std::vector<int> pressed;
 };
 
 }  // namespace selecttest
