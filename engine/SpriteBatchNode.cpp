@@ -28,7 +28,6 @@ SpriteBatchNode::~SpriteBatchNode() {
 }
 
 bool SpriteBatchNode::initWithTexture(Texture2D* texture, size_t capacity) {
-    if (!texture) return false;
     assignRetained(m_texture, texture);
     m_quads.reserve(capacity);
     return true;

@@ -16,7 +16,8 @@ class Texture2D;
 // command). Draw order is the usual one (z < 0 children before their parent). Hidden sprites and
 // their subtrees are skipped, and so are nodes that are not sprites; sprites in a batch are drawn from
 // their quads, without calling their own visit or draw. The capacity is a starting size; the batch
-// grows past it.
+// grows past it. A batch whose picture could not be loaded has no texture of its own and still holds
+// and draws its sprites, each with the texture it has (sprites without one are left out).
 class SpriteBatchNode : public Node {
 public:
     static SpriteBatchNode* create(const std::string& textureFile, size_t capacity = 29);

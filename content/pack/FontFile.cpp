@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <map>
+#include <sstream>
+
+#include "content/pack/PackFile.h"
 
 namespace content {
 namespace {
@@ -74,11 +76,9 @@ std::string formatFontFile(const FontFile& font) {
 
 bool readFontFile(const std::string& path, FontFile& font, std::string& error) {
     font = FontFile();
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
+    std::string text;
+    if (!readPackFile(path, text, error)) return false;
+    std::istringstream in(text);
     int count = -1;
     int pages = 0;
     bool common = false;

@@ -1,8 +1,9 @@
 #include "content/pack/Manifest.h"
 
-#include <fstream>
 #include <set>
 #include <sstream>
+
+#include "content/pack/PackFile.h"
 
 namespace content {
 namespace {
@@ -232,14 +233,13 @@ bool parseManifest(const std::string& text, Manifest& manifest, std::vector<std:
 }
 
 bool readManifestFile(const std::string& path, Manifest& manifest, std::vector<std::string>& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.push_back("cannot read " + path);
+    std::string text;
+    std::string error;
+    if (!readPackFile(path, text, error)) {
+        errors.push_back(error);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseManifest(text.str(), manifest, errors);
+    return parseManifest(text, manifest, errors);
 }
 
 std::string localizedName(const std::string& name) {

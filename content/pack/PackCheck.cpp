@@ -3,6 +3,7 @@
 #include "content/pack/AtlasPlist.h"
 #include "content/pack/FontFile.h"
 #include "content/pack/Manifest.h"
+#include "content/pack/PackFile.h"
 #include "content/pack/PngSize.h"
 #include "content/pack/SourceNames.h"
 #include "content/pack/StringTable.h"
@@ -10,8 +11,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 
@@ -21,11 +20,6 @@ namespace content {
 namespace {
 
 std::string sizeText(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class PackChecker {
 public:
@@ -69,9 +63,12 @@ private:
         if (width > 0 && (w != width || h != height)) {
             return problem(what + " is " + sizeText(w, h) + ", expected " + sizeText(width, height));
         }
-        const std::string bytes = readBytes(path(name));
+        std::string bytes;
+        std::string error;
+        if (!readPackFile(path(name), bytes, error)) return problem("missing " + what);
         engine::Image image;
-        if (!image.initWithPngData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), name)) {
+        const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+        if (!image.initWithPngData(data, bytes.size(), name)) {
             problem("damaged " + what + ": it does not decode as a PNG");
         }
     }
@@ -125,9 +122,10 @@ private:
     // An MP3 file: it starts with an ID3 tag or an MPEG audio frame header.
     void checkSound(const std::string& what, const std::string& name) {
         ++m_report.checked;
-        std::ifstream in(path(name), std::ios::binary);
-        unsigned char head[3] = {0, 0, 0};
-        if (!in.read(reinterpret_cast<char*>(head), 3)) return problem("missing " + what + " " + name);
+        std::string bytes;
+        std::string error;
+        if (!readPackFile(path(name), bytes, error) || bytes.size() < 3) return problem("missing " + what + " " + name);
+        const auto* head = reinterpret_cast<const unsigned char*>(bytes.data());
         const bool tagged = head[0] == 'I' && head[1] == 'D' && head[2] == '3';
         const bool frame = head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
         if (!tagged && !frame) problem(what + " " + name + " is not an MP3 file");

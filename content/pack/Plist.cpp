@@ -2,10 +2,14 @@
 
 #include <cstring>
 
+#include "content/pack/PackFile.h"
+
 namespace content {
 
 const tinyxml2::XMLElement* loadPlistDict(tinyxml2::XMLDocument& doc, const std::string& path, std::string& error) {
-    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) {
+    std::string bytes;
+    if (!readPackFile(path, bytes, error)) return nullptr;
+    if (doc.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS) {
         error = path + ": " + (doc.ErrorStr() ? doc.ErrorStr() : "cannot be read");
         return nullptr;
     }

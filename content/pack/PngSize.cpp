@@ -1,15 +1,18 @@
 #include "content/pack/PngSize.h"
 
 #include <cstring>
-#include <fstream>
+
+#include "content/pack/PackFile.h"
 
 namespace content {
 
 bool readPngSize(const std::string& path, int& width, int& height) {
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    unsigned char head[24];  // signature, IHDR length and type, width, height
-    std::ifstream in(path, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    constexpr size_t kHeadBytes = 24;  // signature, IHDR length and type, width, height
+    std::string bytes;
+    std::string error;
+    if (!readPackFile(path, bytes, error) || bytes.size() < kHeadBytes) return false;
+    const auto* head = reinterpret_cast<const unsigned char*>(bytes.data());
     if (std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
     auto bigEndian = [&](int at) {
         return static_cast<int>((unsigned(head[at]) << 24) | (unsigned(head[at + 1]) << 16) |

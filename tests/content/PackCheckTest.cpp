@@ -133,7 +133,8 @@ TEST(PackCheck, PackWithoutManifestFails) {
     testsupport::TempDir tmp;
     std::ostringstream out;
     EXPECT_EQ(content::runPackCheck(tmp.path(), out), 1);
-    EXPECT_EQ(lines(out.str()).front(), "manifest: cannot read " + (fs::path(tmp.path()) / "manifest").string());
+    const std::string manifest = (fs::path(tmp.path()) / "manifest").string();
+    EXPECT_EQ(lines(out.str()).front(), "manifest: cannot read " + manifest + ": no such file");
 }
 
 }  // namespace

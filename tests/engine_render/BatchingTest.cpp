@@ -167,6 +167,18 @@ TEST_F(Batching, ASpriteOfAnotherTextureInABatchNodeStartsANewDrawCall) {
                                  {page->getBackendId(), 1}, {other->getBackendId(), 1}, {page->getBackendId(), 1}}));
 }
 
+TEST_F(Batching, ABatchWhosePictureDidNotLoadStillDrawsTheSpritesThatHaveOne) {
+    Texture2D* page = makeTexture(3);
+    SpriteBatchNode* batch = SpriteBatchNode::create("no-such-picture.png");
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->getTexture(), nullptr);
+    batch->addChild(Sprite::createWithTexture(page));
+    batch->addChild(Sprite::create());  // a stand-in for a frame that is missing too
+    batch->addChild(Sprite::createWithTexture(page));
+    drawFrame(batch);
+    EXPECT_EQ(drawSummary(), (std::vector<std::pair<TextureId, size_t>>{{page->getBackendId(), 2}}));
+}
+
 TEST_F(Batching, BatchingNeverCrossesACustomCommandAndOrderIsKept) {
     Texture2D* a = makeTexture(1);
     V3F_C4B_T2F_Quad quad;

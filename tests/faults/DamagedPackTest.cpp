@@ -44,6 +44,7 @@ const DamagedFile kDamagedFiles[] = {
     {"title_scene_txt.png", Damage::CutShort},  {"font_01.fnt", Damage::CutShort},
     {"font_01.png", Damage::FlippedBits},       {"font_su_2.fnt", Damage::CutShort},
     {"game_ui_01.plist", Damage::CutShort},     {"game_ui_01.png", Damage::FlippedBits},
+    {"game_carton.png", Damage::CutShort},      {"game_carton.png", Damage::FlippedBits},
 };
 
 std::string describe(const DamagedFile& d) {

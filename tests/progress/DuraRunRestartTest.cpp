@@ -184,6 +184,14 @@ TEST_P(DuraRunRestart, TheBackgroundSaveKeepsTheRunAsTheTitleFindsIt) {
     ASSERT_TRUE(restarted.load(0));
     EXPECT_EQ(testsupport::savedDataDifference(left, restarted), "");
     EXPECT_EQ(restarted.isContinueDuraGame(), c.continuable);
+
+    // The title's endurance button then starts the same stage at the same cost as it does for the
+    // player who went back to the title instead of being killed.
+    DuraSession(left).leaveToTitle(false);
+    ASSERT_TRUE(DuraSession(left).enterRun(false));
+    ASSERT_TRUE(DuraSession(restarted).enterRun(false));
+    EXPECT_EQ(restarted.m_stageIndex, left.m_stageIndex);
+    EXPECT_EQ(testsupport::savedDataDifference(left, restarted), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(LeftAt, DuraRunRestart, ::testing::ValuesIn(kRestartCases));

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "ccx/CCxUserDefault.h"
@@ -120,6 +122,48 @@ TEST(ToolCommandLine, WhatIsNoSaveFileIsToldSo) {
                                       std::to_string(ccx::CCxUserDefault::kMaxFileBytes) + " bytes"},
         {"save verify " + dir.file("absent.xml"), 1, "cannot read " + dir.file("absent.xml") + ": no such file"},
     });
+}
+
+// A copy of the content pack made of links to its files, with one file replaced by a FIFO without a
+// writer or by a link to a device that never ends: the check names it at once instead of blocking.
+TEST(ToolCommandLine, APackFileThatIsNoRegularFileIsNamedAtOnce) {
+    namespace fs = std::filesystem;
+    const char* pack = std::getenv("ZELLRUN_CONTENT_DIR");
+    ASSERT_NE(pack, nullptr) << "ZELLRUN_CONTENT_DIR names the content pack";
+    enum class Stand { Fifo, EndlessDevice };
+    struct Case {
+        const char* file;
+        Stand stand;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"manifest", Stand::Fifo, "/manifest is not a regular file"},
+        {"common.plist", Stand::Fifo, "unreadable atlas "},
+        {"common.png", Stand::Fifo, "missing page common.png of common.plist"},
+        {"font_01.fnt", Stand::Fifo, "unreadable font "},
+        {"bparticle09.png", Stand::EndlessDevice, "missing texture bparticle09.png"},
+        {"se_hit03.mp3", Stand::Fifo, "missing sound se_hit03.mp3"},
+        {"string.xml", Stand::EndlessDevice, "string.xml is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        testsupport::TempDir copy;
+        for (const fs::path& dir : {fs::path(), fs::path("fonts")}) {
+            const fs::path to = fs::path(copy.path()) / dir;
+            fs::create_directories(to);
+            for (const fs::directory_entry& e : fs::directory_iterator(fs::path(pack) / dir)) {
+                if (e.is_regular_file()) fs::create_symlink(e.path(), to / e.path().filename());
+            }
+        }
+        const std::string replaced = copy.file(c.file);
+        ASSERT_TRUE(fs::remove(replaced));
+        if (c.stand == Stand::Fifo) {
+            ASSERT_EQ(::mkfifo(replaced.c_str(), 0600), 0);
+        } else {
+            fs::create_symlink("/dev/zero", replaced);
+        }
+        expectAnswers({{"content check " + copy.path(), 1, c.message}});
+    }
 }
 
 }  // namespace
