@@ -182,21 +182,25 @@ void groupCompanions(std::vector<AuditLabel>& labels) {
     }
 }
 
+AuditQuad pictureQuadOf(const engine::Sprite* sprite) {
+    return worldQuadOf(sprite, engine::Rect(engine::Vec2::ZERO, sprite->getContentSize()));
+}
+
 // The frame or panel of a label: the nearest picture among its parents that holds its centre, else
 // the smallest picture drawn before it under the same parent that does; a backdrop of half the window
-// or more is none.
+// or more is none. A picture holds the centre when the picture itself does, not only the upright box
+// round it: a turned rule line's box spans the labels above and below the line.
 void findPanels(AuditScene& scene) {
     const float maxArea = scene.window.area() * kMaxPanelWindowShare;
     for (AuditLabel& entry : scene.labels) {
-        const float cx = (entry.text.left + entry.text.right) / 2;
-        const float cy = (entry.text.bottom + entry.text.top) / 2;
+        const engine::Vec2 centre((entry.text.left + entry.text.right) / 2, (entry.text.bottom + entry.text.top) / 2);
         for (const engine::Node* n = entry.label->getParent(); n; n = n->getParent()) {
             const auto* sprite = dynamic_cast<const engine::Sprite*>(n);
-            const AuditBox box = sprite ? worldBoxOf(sprite) : AuditBox{};
-            if (!sprite || !box.contains(cx, cy)) continue;
+            if (!sprite || !quadHolds(pictureQuadOf(sprite), centre)) continue;
+            const AuditBox box = worldBoxOf(sprite);
             if (box.area() <= maxArea) {
                 entry.panel = box;
-                entry.panelQuad = worldQuadOf(sprite, engine::Rect(engine::Vec2::ZERO, sprite->getContentSize()));
+                entry.panelQuad = pictureQuadOf(sprite);
                 entry.hasPanel = true;
             }
             break;
@@ -205,10 +209,10 @@ void findPanels(AuditScene& scene) {
         float best = maxArea;
         for (const AuditPicture& picture : scene.pictures) {
             if (picture.drawOrder > entry.drawOrder || picture.sprite->getParent() != entry.label->getParent()) continue;
-            if (!picture.box.contains(cx, cy) || picture.box.area() > best) continue;
+            if (picture.box.area() > best || !quadHolds(pictureQuadOf(picture.sprite), centre)) continue;
             best = picture.box.area();
             entry.panel = picture.box;
-            entry.panelQuad = worldQuadOf(picture.sprite, engine::Rect(engine::Vec2::ZERO, picture.sprite->getContentSize()));
+            entry.panelQuad = pictureQuadOf(picture.sprite);
             entry.hasPanel = true;
         }
     }
@@ -284,6 +288,10 @@ float quadOverlap(const AuditQuad& a, const AuditQuad& b) {
         }
     }
     return least;
+}
+
+bool quadHolds(const AuditQuad& quad, const engine::Vec2& point) {
+    return quadOverhang(AuditQuad{{point, point, point, point}}, quad) <= 0;
 }
 
 AuditBox intersectBoxes(const AuditBox& a, const AuditBox& b) {

@@ -35,6 +35,8 @@ struct AuditQuad {
 AuditQuad worldQuadOf(const engine::Node* node, const engine::Rect& local);
 // How far the farthest corner of `inner` lies outside `outer` (0 or less: inside).
 float quadOverhang(const AuditQuad& inner, const AuditQuad& outer);
+// True when `point` lies inside `quad` or on its edge.
+bool quadHolds(const AuditQuad& quad, const engine::Vec2& point);
 // How deep two quads go into each other along the axis on which they overlap least (0 or less: apart).
 float quadOverlap(const AuditQuad& a, const AuditQuad& b);
 

@@ -162,6 +162,19 @@ TEST_F(AuditSceneTest, TiltedLinesOfATiltedPanelAreApartAndInside) {
     EXPECT_EQ(count(findings, auditrule::kPanel), 0) << listed(findings);
 }
 
+// A turned rule line under a number: the upright box round the line holds the number's centre, the
+// line itself does not, so the line is no panel of the number.
+TEST_F(AuditSceneTest, ATurnedLineIsNoPanelOfTheLabelAboveIt) {
+    engine::Node* panel = engine::Node::create();
+    scene()->addChild(panel);
+    engine::Sprite* line = picture(kBlack, 100, 400, 480, 8);
+    line->setRotation(-8);
+    panel->addChild(line);
+    panel->addChild(label("8", kBlack, 150, 430, 40));
+    const AuditFindings findings = audit();
+    EXPECT_EQ(count(findings, auditrule::kPanel), 0) << listed(findings);
+}
+
 TEST_F(AuditSceneTest, CrossingTiltedLabelsOverlap) {
     engine::Label* a = label("Take me to your shelf.", kBlack, 100, 500);
     engine::Label* b = label("Take me to your shelf!", kBlack, 110, 570);
