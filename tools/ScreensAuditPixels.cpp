@@ -184,7 +184,8 @@ void checkTextPixels(const AuditScene& scene, const AuditImage& withText, const 
         if (pixelCount(rect) == 0) continue;  // wholly off the window: the place check says so
         const TextPixels text = measureText(withText, withoutText, rect);
         AuditBox shared;
-        if (const AuditPicture* cover = coverOf(scene, group, shared)) {
+        const AuditPicture* cover = group.top->flying ? nullptr : coverOf(scene, group, shared);
+        if (cover) {
             const double share = shared.area() / std::max(1.0f, group.box.area());
             const PixelRect under = pixelRectOf(shared, scene.window, withText);
             const int inkUnder = glyphCount(withText, withoutText, under);

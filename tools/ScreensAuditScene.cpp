@@ -14,6 +14,7 @@
 #include "engine/MenuItem.h"
 #include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
+#include "physics/CxCartonComment.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ private:
             const engine::Vec2 up = label->convertToWorldSpace(engine::Vec2(0, label->getTextSize()));
             entry.textSize = std::hypot(up.x - base.x, up.y - base.y);
             entry.drawOrder = m_order;
+            entry.flying = dynamic_cast<const CxCartonComment*>(label) != nullptr;
             m_scene.labels.push_back(entry);
             return;
         }
@@ -373,6 +375,7 @@ void checkLabelOverlaps(const AuditScene& scene, AuditFindings& findings) {
     for (size_t i = 0; i < labels.size(); ++i) {
         for (size_t j = i + 1; j < labels.size(); ++j) {
             if (labels[i].group == labels[j].group || labels[i].hidden || labels[j].hidden) continue;
+            if (labels[i].flying != labels[j].flying) continue;
             if (isAncestorOf(labels[i].label, labels[j].label) || isAncestorOf(labels[j].label, labels[i].label)) continue;
             const float depth = quadOverlap(labels[i].textQuad, labels[j].textQuad);
             if (depth <= kLabelOverlapToleranceUnits) continue;

@@ -6,6 +6,8 @@
 #include "AuditSceneHost.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
+#include "ccx/CCxStringResource.h"
+#include "physics/CxCartonComment.h"
 #include "tools/ScreensAuditPixels.h"
 
 using auditscene::AuditSceneTest;
@@ -149,6 +151,48 @@ TEST_F(AuditSceneTest, ALabelAndItsOutlineCountAsOne) {
     scene()->addChild(label("WORLD 2", kWhite, 100, 500));
     EXPECT_EQ(count(audit(), auditrule::kOverlap), 0);
 }
+
+// A carton's comment flying under the stage banner meets the banner's number and passes under its
+// card: it is judged for its contrast only. A plain label in its place overlaps the number.
+struct FlyingCase {
+    const char* what;
+    bool comment;
+    int overlaps;
+};
+
+class FlyingTexts : public AuditSceneTest, public ::testing::WithParamInterface<FlyingCase> {
+protected:
+    void SetUp() override {
+        AuditSceneTest::SetUp();
+        m_savedStrings = ccx::CCxStringResource::m_thisGlobal.m_strings;
+        ccx::CCxStringResource::m_thisGlobal.m_strings = {{"msg_test", engine::Value("That's mine!")}};
+    }
+    void TearDown() override {
+        ccx::CCxStringResource::m_thisGlobal.m_strings = m_savedStrings;
+        AuditSceneTest::TearDown();
+    }
+    engine::ValueMap m_savedStrings;
+};
+
+TEST_P(FlyingTexts, AreJudgedAgainstTheOverlaysOnlyWhenTheyAreNoComment) {
+    const FlyingCase& c = GetParam();
+    const CxCartonComment::meta meta = {"msg_test", "font_01.fnt", 2, 0, 0, -10.0f, 0.375f, 300, 500};
+    engine::Label* text = c.comment ? CxCartonComment::create(&meta) : label("That's mine!", kBlack, 240, 500, 24);
+    ASSERT_NE(text, nullptr);
+    scene()->addChild(text);
+    const engine::Vec2 at = text->convertToWorldSpace(engine::Vec2(0, 0));
+    scene()->addChild(picture(kCream, at.x - 40, at.y - 10, 60, 60));
+    scene()->addChild(label("12", kBlack, at.x + 10, at.y, 40));
+    const AuditFindings findings = audit();
+    EXPECT_EQ(count(findings, auditrule::kOverlap), c.overlaps) << c.what << "\n" << listed(findings);
+    if (c.comment) {
+        EXPECT_EQ(count(findings, auditrule::kCovered), 0) << listed(findings);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FlyingTexts,
+                         ::testing::Values(FlyingCase{"a carton's comment", true, 0},
+                                           FlyingCase{"a plain label", false, 1}));
 
 // A tilted panel's lines: their upright boxes overlap, the lines themselves do not.
 TEST_F(AuditSceneTest, TiltedLinesOfATiltedPanelAreApartAndInside) {
