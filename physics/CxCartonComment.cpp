@@ -20,6 +20,12 @@ const engine::Color3B kCommentColors[] = {
 };
 const float kEmitDirections[] = {-60.0f, 0.0f, 60.0f, -30.0f, 30.0f, -15.0f};
 
+// The light rim laid under every comment, in a font with the same advances as the comments' font:
+// the seven dark colours read on every backdrop. A comment whose rim cannot load is shown without.
+constexpr const char* kHaloFont = "font_01_halo.fnt";
+constexpr int kHaloZ = -1;
+const engine::Color3B kHaloColor(255, 255, 255);
+
 constexpr float kPhase = 1.0f;  // seconds; a comment runs two phases
 constexpr float kEmitMove = 20.0f;
 constexpr float kShotMove = 25.0f;
@@ -57,8 +63,21 @@ CxCartonComment* CxCartonComment::create(const meta* m) {
     comment->setAdditionalKerning(m->kerning);
     comment->autorelease();
     comment->setColor(colorForRandom(m->random));
+    comment->addHalo(text, m->kerning);
     comment->startMotion(*m);
     return comment;
+}
+
+void CxCartonComment::addHalo(const std::string& text, float kerning) {
+    engine::Label* halo = engine::Label::createWithBitmapFont(kHaloFont, text);
+    if (!halo) return;
+    halo->setAdditionalKerning(kerning);
+    halo->setAnchorPoint(engine::Vec2(0, 0));
+    halo->setPosition(0, 0);
+    halo->setColor(kHaloColor);
+    addChild(halo, kHaloZ);
+    // The rim fades with the comment (a label passes its opacity on) but keeps its own colour.
+    setCascadeColorEnabled(false);
 }
 
 engine::Color3B CxCartonComment::colorForRandom(unsigned random) {

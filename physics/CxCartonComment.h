@@ -1,5 +1,6 @@
 #pragma once
 #include <new>
+#include <string>
 
 #include "engine/Color.h"
 #include "engine/Label.h"
@@ -35,6 +36,8 @@ public:
 private:
     CxCartonComment() = default;
 
+    // Lays the light rim of the text under it.
+    void addHalo(const std::string& text, float kerning);
     // Places the label at its start and runs the two one-second phases of its style.
     void startMotion(const meta& m);
     // Sets m_path from the label's box at its start, the way it travels and how far it tilts.

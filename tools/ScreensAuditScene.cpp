@@ -81,6 +81,11 @@ float overhang(const AuditBox& inner, const AuditBox& outer) {
                      inner.top - outer.top, 0.0f});
 }
 
+// A carton's comment, or the rim laid under it.
+bool isCommentText(const engine::Label* label) {
+    return dynamic_cast<const CxCartonComment*>(label) || dynamic_cast<const CxCartonComment*>(label->getParent());
+}
+
 class SceneReader {
 public:
     explicit SceneReader(AuditScene& scene) : m_scene(scene) {}
@@ -128,7 +133,7 @@ private:
             const engine::Vec2 up = label->convertToWorldSpace(engine::Vec2(0, label->getTextSize()));
             entry.textSize = std::hypot(up.x - base.x, up.y - base.y);
             entry.drawOrder = m_order;
-            entry.flying = dynamic_cast<const CxCartonComment*>(label) != nullptr;
+            entry.flying = isCommentText(label);
             m_scene.labels.push_back(entry);
             return;
         }

@@ -11,7 +11,7 @@ namespace contentgen {
 namespace {
 
 constexpr int kPadding = 2;
-constexpr Rgb kFillColour = {1, 1, 1};        // tinted at run time
+constexpr Rgb kFillColour = {1, 1, 1};        // tinted at run time (a halo too)
 constexpr Rgb kOutlineColour = {0.12, 0.1, 0.08};  // shown as it is, under a fill font
 
 // The general font's digits are drawn narrower than its letters: the HUD's alien counter starts
@@ -22,9 +22,9 @@ double widthScaleOf(const content::ManifestFont& font, char32_t c) {
     return font.glyphs == content::GlyphSet::Text && c >= U'0' && c <= U'9' ? kTextDigitWidth : 1.0;
 }
 
-// Rim of an outline font, in pixels.
+// Rim of an outline or halo font, in pixels.
 int rimRadius(const content::ManifestFont& font) {
-    return font.style == content::GlyphStyle::Outline ? std::max(2, font.pixelSize / 16) : 0;
+    return font.style == content::GlyphStyle::Fill ? 0 : std::max(2, font.pixelSize / 16);
 }
 
 struct Glyph {

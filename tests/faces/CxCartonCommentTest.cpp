@@ -68,6 +68,21 @@ TEST_F(CxCartonCommentTest, ShowsTheTextOfItsKeyInTheCommentFont) {
     EXPECT_EQ(comment->getScaleY(), 0.375f);
 }
 
+// A white rim in the halo font lies under the text, with the same text and kerning, and fades with it.
+TEST_F(CxCartonCommentTest, LaysALightRimOfItsTextUnderIt) {
+    CxCartonComment* comment = emit(kCommentEmit, 0, 1);
+    ASSERT_NE(comment, nullptr);
+    ASSERT_EQ(comment->getChildren().size(), 1u);
+    auto* halo = dynamic_cast<engine::Label*>(comment->getChildren()[0]);
+    ASSERT_NE(halo, nullptr);
+    EXPECT_LT(halo->getLocalZOrder(), 0);
+    EXPECT_EQ(halo->getString(), "Boo!");
+    EXPECT_EQ(halo->getAdditionalKerning(), -10.0f);
+    EXPECT_EQ(halo->getDisplayedColor(), engine::Color3B(255, 255, 255));
+    EXPECT_EQ(halo->getContentSize().width, comment->getContentSize().width);
+    EXPECT_TRUE(comment->isCascadeOpacityEnabled());
+}
+
 TEST_F(CxCartonCommentTest, MakesNothingWithoutTextFontOrKnownStyle) {
     struct Case {
         const char* what;
