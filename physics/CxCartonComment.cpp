@@ -20,9 +20,8 @@ const engine::Color3B kCommentColors[] = {
 };
 const float kEmitDirections[] = {-60.0f, 0.0f, 60.0f, -30.0f, 30.0f, -15.0f};
 
-// The light rim laid under every comment, in a font with the same advances as the comments' font:
-// the seven dark colours read on every backdrop. A comment whose rim cannot load is shown without.
-constexpr const char* kHaloFont = "font_01_halo.fnt";
+// The light rim laid under every comment (kHaloFont): the seven dark colours read on every backdrop.
+// A comment whose rim cannot load is shown without.
 constexpr int kHaloZ = -1;
 const engine::Color3B kHaloColor(255, 255, 255);
 

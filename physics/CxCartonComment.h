@@ -21,6 +21,10 @@ public:
         float x, y;        // the carton's position in the game layer
     };
 
+    // The rim font laid under texts of the general font "font_01.fnt": the same advances, every glyph
+    // grown by a rim, drawn white (tinted at run time).
+    static constexpr const char* kHaloFont = "font_01_halo.fnt";
+
     // Null when the key has no text (or an empty one), the font cannot load or the style is unknown.
     static CxCartonComment* create(const meta* m);
 
