@@ -160,7 +160,7 @@ struct FlyingCase {
     int overlaps;
 };
 
-class FlyingTexts : public AuditSceneTest, public ::testing::WithParamInterface<FlyingCase> {
+class FlyingTextsTest : public AuditSceneTest {
 protected:
     void SetUp() override {
         AuditSceneTest::SetUp();
@@ -173,6 +173,8 @@ protected:
     }
     engine::ValueMap m_savedStrings;
 };
+
+class FlyingTexts : public FlyingTextsTest, public ::testing::WithParamInterface<FlyingCase> {};
 
 TEST_P(FlyingTexts, AreJudgedAgainstTheOverlaysOnlyWhenTheyAreNoComment) {
     const FlyingCase& c = GetParam();
@@ -188,6 +190,15 @@ TEST_P(FlyingTexts, AreJudgedAgainstTheOverlaysOnlyWhenTheyAreNoComment) {
     if (c.comment) {
         EXPECT_EQ(count(findings, auditrule::kCovered), 0) << listed(findings);
     }
+}
+
+TEST_F(FlyingTextsTest, ACommentFlyingOverTheWindowsEdgeIsNoCutLabel) {
+    const CxCartonComment::meta meta = {"msg_test", "font_01.fnt", 2, 0, 0, -10.0f, 0.375f, 5, 500};
+    CxCartonComment* comment = CxCartonComment::create(&meta);
+    ASSERT_NE(comment, nullptr);
+    comment->setPosition(-20, 500);
+    scene()->addChild(comment);
+    EXPECT_EQ(count(audit(), auditrule::kWindow), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FlyingTexts,
