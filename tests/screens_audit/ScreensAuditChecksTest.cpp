@@ -205,6 +205,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, FlyingTexts,
                          ::testing::Values(FlyingCase{"a carton's comment", true, 0},
                                            FlyingCase{"a plain label", false, 1}));
 
+// The HUD's counter and the rim under it, in the rim font at full size.
+TEST_F(AuditSceneTest, ANumberAndItsRimCountAsOne) {
+    for (const char* font : {CxCartonComment::kHaloFont, "font_01.fnt"}) {
+        engine::Label* text = engine::Label::createWithBitmapFont(font, "10", engine::TextHAlignment::Right);
+        ASSERT_NE(text, nullptr) << font;
+        text->setAnchorPoint(engine::Vec2(0, 0.5f));
+        text->setPosition(560, 500);
+        text->setColor(font == CxCartonComment::kHaloFont ? kWhite : kBlack);
+        scene()->addChild(text);
+    }
+    EXPECT_EQ(count(audit(), auditrule::kOverlap), 0);
+}
+
 // A tilted panel's lines: their upright boxes overlap, the lines themselves do not.
 TEST_F(AuditSceneTest, TiltedLinesOfATiltedPanelAreApartAndInside) {
     engine::Sprite* panel = picture(Color3B(250, 245, 230), 100, 400, 420, 160);
