@@ -31,7 +31,7 @@ struct ManifestTexture {
 
 enum class GlyphSet { Text, Digits };
 // Fill: white glyphs, tinted at run time. Outline: dark glyphs grown by a rim, laid under a fill font.
-// Halo: white glyphs grown by a rim, laid under a fill font so its colour reads on any picture.
+// Halo: a white rim with a thin dark edge, laid under a fill font so its colour reads on any picture.
 enum class GlyphStyle { Fill, Outline, Halo };
 
 struct ManifestFont {
