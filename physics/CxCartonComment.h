@@ -34,7 +34,7 @@ public:
     // six directions taken in turn.
     static float emitDirection(unsigned index);
 
-    // The part of its parent the comment passes over in its whole life, rotation and tilt included.
+    // The part of its parent the comment passes over in its whole life, rotation, tilt and rim included.
     const engine::Rect& getPath() const { return m_path; }
 
 private:
@@ -48,4 +48,5 @@ private:
     void measurePath(const engine::Vec2& travel, float tiltDegrees);
 
     engine::Rect m_path;
+    engine::Label* m_halo = nullptr;  // a child: the rim under the text
 };

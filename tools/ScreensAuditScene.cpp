@@ -357,7 +357,7 @@ void checkLabelPlaces(const AuditScene& scene, AuditFindings& findings) {
     std::set<std::pair<int, std::string>> reported;
     auto first = [&reported](const AuditLabel& entry, const char* rule) { return reported.insert({entry.group, rule}).second; };
     for (const AuditLabel& entry : scene.labels) {
-        if (entry.hidden || entry.flying) continue;
+        if (entry.hidden) continue;
         const float out = overhang(entry.text, scene.window);
         if (out > kPlaceToleranceUnits && first(entry, auditrule::kWindow)) {
             char figures[160];

@@ -58,10 +58,10 @@ struct AuditLabel {
     AuditBox panel;    // the frame or panel it belongs to
     AuditQuad panelQuad;
     bool hasPanel = false;
-    // A carton's comment: it flies from wherever the carton stands in a direction chance picks, out
-    // over the window's edge too, and passes under the HUD and the stage banner, which are drawn
-    // over the field on purpose. It is judged for its contrast and against other comments, not for
-    // where it meets the window or the overlays.
+    // A carton's comment: it flies from wherever the carton stands in a direction chance picks, and
+    // passes under the HUD and the stage banner, which are drawn over the field on purpose. It is
+    // judged for its contrast, against other comments and the window, not for where it meets the
+    // overlays.
     bool flying = false;
     // Wholly under an opaque picture drawn above it, as a page's labels under a card laid over the
     // page: no part of what the player reads (markHiddenLabels).
@@ -99,7 +99,7 @@ AuditScene readAuditScene(engine::Node* root, const AuditBox& window);
 // True when `ancestor` is `node` or one of its parents.
 bool isAncestorOf(const engine::Node* ancestor, const engine::Node* node);
 
-// Every label's text lies inside the window and inside its frame or panel (a flying comment aside).
+// Every label's text lies inside the window and inside its frame or panel.
 void checkLabelPlaces(const AuditScene& scene, AuditFindings& findings);
 // No two labels' texts overlap, unless one is the other's outline or shadow, or one of the two is a
 // comment flying under a label of the overlays.

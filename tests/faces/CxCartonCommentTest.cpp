@@ -81,6 +81,12 @@ TEST_F(CxCartonCommentTest, LaysALightRimOfItsTextUnderIt) {
     EXPECT_EQ(halo->getDisplayedColor(), engine::Color3B(255, 255, 255));
     EXPECT_EQ(halo->getContentSize().width, comment->getContentSize().width);
     EXPECT_TRUE(comment->isCascadeOpacityEnabled());
+    // The way it passes over, which keeps comments apart and inside the window, holds the rim too.
+    const engine::Rect& rim = halo->getTextBounds();
+    ASSERT_LT(rim.getMinX(), 0.0f) << "the rim reaches out of the label's rectangle on the left";
+    for (const engine::Vec2& corner : {rim.origin, engine::Vec2(rim.getMaxX(), rim.getMaxY())}) {
+        EXPECT_TRUE(comment->getPath().containsPoint(halo->convertToWorldSpace(corner)));
+    }
 }
 
 TEST_F(CxCartonCommentTest, MakesNothingWithoutTextFontOrKnownStyle) {

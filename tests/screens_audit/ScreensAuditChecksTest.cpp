@@ -192,14 +192,6 @@ TEST_P(FlyingTexts, AreJudgedAgainstTheOverlaysOnlyWhenTheyAreNoComment) {
     }
 }
 
-TEST_F(FlyingTextsTest, ACommentFlyingOverTheWindowsEdgeIsNoCutLabel) {
-    const CxCartonComment::meta meta = {"msg_test", "font_01.fnt", 2, 0, 0, -10.0f, 0.375f, 5, 500};
-    CxCartonComment* comment = CxCartonComment::create(&meta);
-    ASSERT_NE(comment, nullptr);
-    comment->setPosition(-20, 500);
-    scene()->addChild(comment);
-    EXPECT_EQ(count(audit(), auditrule::kWindow), 0);
-}
 
 INSTANTIATE_TEST_SUITE_P(Cases, FlyingTexts,
                          ::testing::Values(FlyingCase{"a carton's comment", true, 0},
