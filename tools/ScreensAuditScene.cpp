@@ -26,8 +26,8 @@ constexpr float kButtonOverlapToleranceUnits = 1;
 // A finger's target: the common mobile accessibility checks' 48 × 48.
 constexpr float kMinButtonSideUnits = 48;
 // A label with the same text this near another is drawn as its outline or shadow: a rim font's
-// glyphs reach up to 6 pixels further on each side, so at full size its text is 12 units wider.
-constexpr float kCompanionDistanceUnits = 14;
+// glyphs reach up to 7 pixels further on each side, so at full size its text is 14 units wider.
+constexpr float kCompanionDistanceUnits = 16;
 // A picture larger than this share of the window is a backdrop, not the frame of one label.
 constexpr float kMaxPanelWindowShare = 0.5f;
 // Longest text quoted in a node's name.

@@ -15,7 +15,7 @@ constexpr Rgb kFillColour = {1, 1, 1};        // tinted at run time
 constexpr Rgb kOutlineColour = {0.12, 0.1, 0.08};  // shown as it is, under a fill font
 // A halo glyph is a white rim with a thin dark edge round it: the white reads on dark backdrops, the
 // edge on light and mid ones. The edge stays dark whatever light colour the halo is tinted.
-constexpr int kHaloEdgePx = 2;
+constexpr int kHaloEdgePx = 3;
 
 // The general font's digits are drawn narrower than its letters: the HUD's alien counter starts
 // 80 units left of the window's right edge at the font's own size, and two digits must fit there.
