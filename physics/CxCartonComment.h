@@ -22,7 +22,7 @@ public:
     };
 
     // The rim font laid under texts of the general font "font_01.fnt": the same advances, every glyph
-    // grown by a rim, drawn white (tinted at run time).
+    // grown by a white rim (tinted at run time) with a thin dark edge.
     static constexpr const char* kHaloFont = "font_01_halo.fnt";
 
     // Null when the key has no text (or an empty one), the font cannot load or the style is unknown.
