@@ -20,6 +20,11 @@ const engine::Color3B kCommentColors[] = {
 };
 const float kEmitDirections[] = {-60.0f, 0.0f, 60.0f, -30.0f, 30.0f, -15.0f};
 
+// The light rim laid under every comment (kHaloFont): the seven dark colours read on every backdrop.
+// A comment whose rim cannot load is shown without.
+constexpr int kHaloZ = -1;
+const engine::Color3B kHaloColor(255, 255, 255);
+
 constexpr float kPhase = 1.0f;  // seconds; a comment runs two phases
 constexpr float kEmitMove = 20.0f;
 constexpr float kShotMove = 25.0f;
@@ -57,8 +62,22 @@ CxCartonComment* CxCartonComment::create(const meta* m) {
     comment->setAdditionalKerning(m->kerning);
     comment->autorelease();
     comment->setColor(colorForRandom(m->random));
+    comment->addHalo(text, m->kerning);
     comment->startMotion(*m);
     return comment;
+}
+
+void CxCartonComment::addHalo(const std::string& text, float kerning) {
+    engine::Label* halo = engine::Label::createWithBitmapFont(kHaloFont, text);
+    if (!halo) return;
+    halo->setAdditionalKerning(kerning);
+    halo->setAnchorPoint(engine::Vec2(0, 0));
+    halo->setPosition(0, 0);
+    halo->setColor(kHaloColor);
+    addChild(halo, kHaloZ);
+    m_halo = halo;
+    // The rim fades with the comment (a label passes its opacity on) but keeps its own colour.
+    setCascadeColorEnabled(false);
 }
 
 engine::Color3B CxCartonComment::colorForRandom(unsigned random) {
@@ -70,12 +89,19 @@ float CxCartonComment::emitDirection(unsigned index) {
 }
 
 void CxCartonComment::measurePath(const engine::Vec2& travel, float tiltDegrees) {
+    // The label's rectangle, and the rim's glyphs where they reach past it.
     const engine::Size size = getContentSize();
+    float x0 = 0, y0 = 0, x1 = size.width, y1 = size.height;
+    if (m_halo) {
+        const engine::Rect& rim = m_halo->getTextBounds();
+        x0 = std::min(x0, rim.getMinX()), y0 = std::min(y0, rim.getMinY());
+        x1 = std::max(x1, rim.getMaxX()), y1 = std::max(y1, rim.getMaxY());
+    }
     const engine::Mat4 toParent = getNodeToParentTransform();
-    const engine::Vec2 a = toParent.transformPoint(engine::Vec2(0, 0));
-    const engine::Vec2 b = toParent.transformPoint(engine::Vec2(size.width, 0));
-    const engine::Vec2 c = toParent.transformPoint(engine::Vec2(0, size.height));
-    const engine::Vec2 d = toParent.transformPoint(engine::Vec2(size.width, size.height));
+    const engine::Vec2 a = toParent.transformPoint(engine::Vec2(x0, y0));
+    const engine::Vec2 b = toParent.transformPoint(engine::Vec2(x1, y0));
+    const engine::Vec2 c = toParent.transformPoint(engine::Vec2(x0, y1));
+    const engine::Vec2 d = toParent.transformPoint(engine::Vec2(x1, y1));
     const engine::Rect start = boundsOf({a, b, c, d});
     const engine::Rect end(start.origin + travel, start.size);
     // The label turns about its position: a corner at distance r swings by at most 2 r sin(tilt / 2).

@@ -1,5 +1,6 @@
 #pragma once
 #include <new>
+#include <string>
 
 #include "engine/Color.h"
 #include "engine/Label.h"
@@ -20,6 +21,10 @@ public:
         float x, y;        // the carton's position in the game layer
     };
 
+    // The rim font laid under texts of the general font "font_01.fnt": the same advances, every glyph
+    // grown by a white rim (tinted at run time) with a thin dark edge.
+    static constexpr const char* kHaloFont = "font_01_halo.fnt";
+
     // Null when the key has no text (or an empty one), the font cannot load or the style is unknown.
     static CxCartonComment* create(const meta* m);
 
@@ -29,16 +34,19 @@ public:
     // six directions taken in turn.
     static float emitDirection(unsigned index);
 
-    // The part of its parent the comment passes over in its whole life, rotation and tilt included.
+    // The part of its parent the comment passes over in its whole life, rotation, tilt and rim included.
     const engine::Rect& getPath() const { return m_path; }
 
 private:
     CxCartonComment() = default;
 
+    // Lays the light rim of the text under it.
+    void addHalo(const std::string& text, float kerning);
     // Places the label at its start and runs the two one-second phases of its style.
     void startMotion(const meta& m);
     // Sets m_path from the label's box at its start, the way it travels and how far it tilts.
     void measurePath(const engine::Vec2& travel, float tiltDegrees);
 
     engine::Rect m_path;
+    engine::Label* m_halo = nullptr;  // a child: the rim under the text
 };

@@ -1,5 +1,7 @@
 #include "play/CxLayerVantoFront.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "app/CxHelper.h"
@@ -13,6 +15,7 @@
 #include "engine/Menu.h"
 #include "engine/RestartAction.h"
 #include "engine/Sprite.h"
+#include "physics/CxCartonComment.h"
 #include "progress/CxGameEntity.h"
 
 namespace {
@@ -21,6 +24,20 @@ constexpr const char* kFont = "font_01.fnt";
 // How far above its place the HUD waits while hidden.
 const engine::Vec2 kHiddenOffset(0, 200);
 constexpr float kSlideDuration = 0.6f;
+// The relative luminance (0 black to 1 white) at which black and white stand out equally.
+constexpr double kEvenLuminance = 0.179;
+
+double channelLuminance(uint8_t c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+// Black round a light counter, white round a dark one.
+engine::Color3B rimColorFor(const engine::Color3B& c) {
+    const double luminance =
+        0.2126 * channelLuminance(c.r) + 0.7152 * channelLuminance(c.g) + 0.0722 * channelLuminance(c.b);
+    return luminance > kEvenLuminance ? engine::Color3B::BLACK : engine::Color3B::WHITE;
+}
 
 }  // namespace
 
@@ -47,7 +64,8 @@ bool CxLayerVantoFront::init() {
 
     engine::Sprite* icon = CxHelper::createSprite("gu_icon_left.png");
     m_remainLabel = CxHelper::createCountingLabel(0, kFont, engine::TextHAlignment::Right);
-    if (!icon || !m_remainLabel) return false;
+    m_remainRim = CxHelper::createCountingLabel(0, CxCartonComment::kHaloFont, engine::TextHAlignment::Right);
+    if (!icon || !m_remainLabel || !m_remainRim) return false;
     icon->setPosition(screen.m_screenRight - 86, screen.m_screenTop - 40);
     icon->setAnchorPoint(engine::Vec2(1, 0.5f));
     icon->setColor(engine::Color3B::WHITE);
@@ -55,6 +73,12 @@ bool CxLayerVantoFront::init() {
     m_remainLabel->setPosition(screen.m_screenRight - 80, screen.m_screenTop - 40);
     m_remainLabel->setAnchorPoint(engine::Vec2(0, 0.5f));
     m_remainLabel->setColor(engine::Color3B::BLACK);
+    // The counter's colour comes with the stage and its backdrop moves: a rim of the opposite
+    // lightness keeps the digits readable on any of it.
+    m_remainRim->setPosition(m_remainLabel->getPosition());
+    m_remainRim->setAnchorPoint(m_remainLabel->getAnchorPoint());
+    m_remainRim->setColor(rimColorFor(engine::Color3B::BLACK));
+    m_hudNode->addChild(m_remainRim);
     m_hudNode->addChild(m_remainLabel);
 
     if (model.m_gameKind == CxGameEntity::kGameKindDura) {
@@ -103,10 +127,12 @@ void CxLayerVantoFront::setMenuCallback(const engine::MenuItem::Callback& callba
 
 void CxLayerVantoFront::setRemain(int n) {
     m_remainLabel->setValue(static_cast<float>(n));
+    m_remainRim->setValue(static_cast<float>(n));
 }
 
 void CxLayerVantoFront::setLabelColor(const engine::Color3B& colour) {
     m_remainLabel->setColor(colour);
+    m_remainRim->setColor(rimColorFor(colour));
     if (m_ownLabel) m_ownLabel->setColor(colour);
     m_labelColor = colour;
 }

@@ -41,6 +41,8 @@ public:
     engine::Node* m_hudNode = nullptr;
     ccx::CCxLabelNumber* m_remainLabel = nullptr;
     ccx::CCxLabelNumber* m_ownLabel = nullptr;
+    // The rim under m_remainLabel, in the colour that stands out from the counter's.
+    ccx::CCxLabelNumber* m_remainRim = nullptr;
     engine::Color3B m_labelColor = engine::Color3B::BLACK;
 
 protected:

@@ -26,6 +26,9 @@ constexpr uint8_t kShownOpacity = 250;
 // A picture drawn above a label is a cover candidate when it overlaps this share of the label's box.
 constexpr double kCoverShare = 0.2;
 constexpr double kFullCoverShare = 0.9;
+// A comment this far under an overlay drawn above it is passing beneath it: the sliver that shows
+// beside it is too little to judge.
+constexpr double kFlyingUnderShare = 0.5;
 // A wholly covered label shows (almost) no glyph pixels and is hidden; a partly covered one shows far
 // fewer under the picture than beside it.
 constexpr double kHiddenInk = 0.01;
@@ -184,7 +187,12 @@ void checkTextPixels(const AuditScene& scene, const AuditImage& withText, const 
         if (pixelCount(rect) == 0) continue;  // wholly off the window: the place check says so
         const TextPixels text = measureText(withText, withoutText, rect);
         AuditBox shared;
-        if (const AuditPicture* cover = coverOf(scene, group, shared)) {
+        const AuditPicture* cover = coverOf(scene, group, shared);
+        if (cover && group.top->flying) {
+            if (shared.area() >= kFlyingUnderShare * group.box.area()) continue;
+            cover = nullptr;
+        }
+        if (cover) {
             const double share = shared.area() / std::max(1.0f, group.box.area());
             const PixelRect under = pixelRectOf(shared, scene.window, withText);
             const int inkUnder = glyphCount(withText, withoutText, under);

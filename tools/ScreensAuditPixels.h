@@ -36,7 +36,7 @@ void markHiddenLabels(AuditScene& scene, const AuditImage& withText, const Audit
 
 // For every label group shown at full opacity and not hidden (a text fading in or out is judged once it is shown):
 // readable contrast (4.5:1, or 3:1 for text 24 design units or taller) and no part of it hidden by
-// an opaque picture drawn above it. `withText` is the screen with its labels (their shadows off), `withoutText`
+// an opaque picture drawn above it (a flying comment is judged for its contrast only). `withText` is the screen with its labels (their shadows off), `withoutText`
 // the same frame with every label hidden.
 void checkTextPixels(const AuditScene& scene, const AuditImage& withText, const AuditImage& withoutText,
                      AuditFindings& findings);

@@ -14,6 +14,7 @@
 #include "engine/MenuItem.h"
 #include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
+#include "physics/CxCartonComment.h"
 
 namespace {
 
@@ -24,8 +25,9 @@ constexpr float kLabelOverlapToleranceUnits = 2;
 constexpr float kButtonOverlapToleranceUnits = 1;
 // A finger's target: the common mobile accessibility checks' 48 × 48.
 constexpr float kMinButtonSideUnits = 48;
-// A label with the same text this near another is drawn as its outline or shadow.
-constexpr float kCompanionDistanceUnits = 6;
+// A label with the same text this near another is drawn as its outline or shadow: a rim font's
+// glyphs reach up to 7 pixels further on each side, so at full size its text is 14 units wider.
+constexpr float kCompanionDistanceUnits = 16;
 // A picture larger than this share of the window is a backdrop, not the frame of one label.
 constexpr float kMaxPanelWindowShare = 0.5f;
 // A picture fainter than this behind labels is a watermark on their panel, not their frame.
@@ -82,6 +84,11 @@ float overhang(const AuditBox& inner, const AuditBox& outer) {
                      inner.top - outer.top, 0.0f});
 }
 
+// A carton's comment, or the rim laid under it.
+bool isCommentText(const engine::Label* label) {
+    return dynamic_cast<const CxCartonComment*>(label) || dynamic_cast<const CxCartonComment*>(label->getParent());
+}
+
 class SceneReader {
 public:
     explicit SceneReader(AuditScene& scene) : m_scene(scene) {}
@@ -129,6 +136,7 @@ private:
             const engine::Vec2 up = label->convertToWorldSpace(engine::Vec2(0, label->getTextSize()));
             entry.textSize = std::hypot(up.x - base.x, up.y - base.y);
             entry.drawOrder = m_order;
+            entry.flying = isCommentText(label);
             m_scene.labels.push_back(entry);
             return;
         }
@@ -184,21 +192,25 @@ void groupCompanions(std::vector<AuditLabel>& labels) {
     }
 }
 
+AuditQuad pictureQuadOf(const engine::Sprite* sprite) {
+    return worldQuadOf(sprite, engine::Rect(engine::Vec2::ZERO, sprite->getContentSize()));
+}
+
 // The frame or panel of a label: the nearest picture among its parents that holds its centre, else
 // the smallest picture drawn before it under the same parent that does, faint ones left out; a backdrop
-// of half the window or more is none.
+// of half the window or more is none. A picture holds the centre when the picture itself does, not
+// only the upright box round it: a turned rule line's box spans the labels above and below the line.
 void findPanels(AuditScene& scene) {
     const float maxArea = scene.window.area() * kMaxPanelWindowShare;
     for (AuditLabel& entry : scene.labels) {
-        const float cx = (entry.text.left + entry.text.right) / 2;
-        const float cy = (entry.text.bottom + entry.text.top) / 2;
+        const engine::Vec2 centre((entry.text.left + entry.text.right) / 2, (entry.text.bottom + entry.text.top) / 2);
         for (const engine::Node* n = entry.label->getParent(); n; n = n->getParent()) {
             const auto* sprite = dynamic_cast<const engine::Sprite*>(n);
-            const AuditBox box = sprite ? worldBoxOf(sprite) : AuditBox{};
-            if (!sprite || !box.contains(cx, cy)) continue;
+            if (!sprite || !quadHolds(pictureQuadOf(sprite), centre)) continue;
+            const AuditBox box = worldBoxOf(sprite);
             if (box.area() <= maxArea) {
                 entry.panel = box;
-                entry.panelQuad = worldQuadOf(sprite, engine::Rect(engine::Vec2::ZERO, sprite->getContentSize()));
+                entry.panelQuad = pictureQuadOf(sprite);
                 entry.hasPanel = true;
             }
             break;
@@ -208,10 +220,10 @@ void findPanels(AuditScene& scene) {
         for (const AuditPicture& picture : scene.pictures) {
             if (picture.drawOrder > entry.drawOrder || picture.sprite->getParent() != entry.label->getParent()) continue;
             if (picture.sprite->getDisplayedOpacity() < kMinPanelOpacity) continue;
-            if (!picture.box.contains(cx, cy) || picture.box.area() > best) continue;
+            if (picture.box.area() > best || !quadHolds(pictureQuadOf(picture.sprite), centre)) continue;
             best = picture.box.area();
             entry.panel = picture.box;
-            entry.panelQuad = worldQuadOf(picture.sprite, engine::Rect(engine::Vec2::ZERO, picture.sprite->getContentSize()));
+            entry.panelQuad = pictureQuadOf(picture.sprite);
             entry.hasPanel = true;
         }
     }
@@ -287,6 +299,10 @@ float quadOverlap(const AuditQuad& a, const AuditQuad& b) {
         }
     }
     return least;
+}
+
+bool quadHolds(const AuditQuad& quad, const engine::Vec2& point) {
+    return quadOverhang(AuditQuad{{point, point, point, point}}, quad) <= 0;
 }
 
 AuditBox intersectBoxes(const AuditBox& a, const AuditBox& b) {
@@ -385,6 +401,7 @@ void checkLabelOverlaps(const AuditScene& scene, AuditFindings& findings) {
     for (size_t i = 0; i < labels.size(); ++i) {
         for (size_t j = i + 1; j < labels.size(); ++j) {
             if (labels[i].group == labels[j].group || labels[i].hidden || labels[j].hidden) continue;
+            if (labels[i].flying != labels[j].flying) continue;
             if (isAncestorOf(labels[i].label, labels[j].label) || isAncestorOf(labels[j].label, labels[i].label)) continue;
             if (parted(scene, labels[i], labels[j])) continue;
             const float depth = quadOverlap(labels[i].textQuad, labels[j].textQuad);

@@ -35,6 +35,8 @@ struct AuditQuad {
 AuditQuad worldQuadOf(const engine::Node* node, const engine::Rect& local);
 // How far the farthest corner of `inner` lies outside `outer` (0 or less: inside).
 float quadOverhang(const AuditQuad& inner, const AuditQuad& outer);
+// True when `point` lies inside `quad` or on its edge.
+bool quadHolds(const AuditQuad& quad, const engine::Vec2& point);
 // How deep two quads go into each other along the axis on which they overlap least (0 or less: apart).
 float quadOverlap(const AuditQuad& a, const AuditQuad& b);
 
@@ -56,6 +58,11 @@ struct AuditLabel {
     AuditBox panel;    // the frame or panel it belongs to
     AuditQuad panelQuad;
     bool hasPanel = false;
+    // A carton's comment: it flies from wherever the carton stands in a direction chance picks, and
+    // passes under the HUD and the stage banner, which are drawn over the field on purpose. It is
+    // judged for its contrast, against other comments and the window, not for where it meets the
+    // overlays.
+    bool flying = false;
     // Wholly under an opaque picture drawn above it, as a page's labels under a card laid over the
     // page: no part of what the player reads (markHiddenLabels).
     bool hidden = false;
@@ -94,8 +101,9 @@ bool isAncestorOf(const engine::Node* ancestor, const engine::Node* node);
 
 // Every label's text lies inside the window and inside its frame or panel.
 void checkLabelPlaces(const AuditScene& scene, AuditFindings& findings);
-// No two labels' texts overlap, unless one is the other's outline or shadow, or an opaque picture drawn
-// between them holds the upper text (a card laid on a page: its texts read on the card).
+// No two labels' texts overlap, unless one is the other's outline or shadow, an opaque picture drawn
+// between them holds the upper text (a card laid on a page: its texts read on the card), or one of
+// the two is a comment flying under a label of the overlays.
 void checkLabelOverlaps(const AuditScene& scene, AuditFindings& findings);
 // Every enabled button is at least 48 × 48 design units, and no two overlap.
 void checkButtons(const AuditScene& scene, AuditFindings& findings);

@@ -215,13 +215,14 @@ void selectFrame(const FrameCanvas& c) {
 
 // The big box button of the result screens: an open carton, captions go on its front. Captions sit
 // 165 to 200 above the frame's bottom, so the label covers 114 to 238.
-// The box keeps a clear margin at its sides: the result and failed screens set the boxes 200 units
-// apart at scale 0.8 to 0.9, so the drawn box must stay narrower than that. It is short, and its
-// bottom stays 72 above the frame's: on the result screen the boxes stand over the top of the clear
-// panel, whose stamp must show below them.
+// The frame is the button's target: the result screen sets the boxes 180 units apart at scale 0.8
+// (turned up to 5 degrees), so the frame is 200 wide and the box fills it, less a thin margin. The
+// captions are centred 140 into the box, so they are drawn 280 wide with their words over the face.
+// Its bottom stays 72 above the frame's: on the result screen the boxes stand over the top of the
+// clear panel, whose stamp must show below them.
 void boxButton(const FrameCanvas& c) {
     cairo_t* cr = c.cr;
-    const double side = 34, top = 36, bottom = c.h - 72.0;
+    const double side = 4, top = 36, bottom = c.h - 72.0;
     polygonPath(cr, {{side + 6, top}, {side + 40, 8}, {c.w - side - 40, 8}, {c.w - side - 6, top}});
     fillAndStroke(cr, ink::kKraftDark, ink::kLine, 3);
     roundRect(cr, side, top, c.w - 2 * side, bottom - top, 10);

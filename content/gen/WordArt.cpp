@@ -34,6 +34,10 @@ struct FrameWords {
     Area area = {};
 };
 
+// The face of the box button, as a caption's frame lies over it (the retry-once caption stands 5 to
+// the right of the others).
+constexpr Area kBoxFace = {18, 0, 160, 80};
+
 const FrameWords kWords[] = {
     // game_ui_txt
     {"gu_txt_judge.png", Look::Text, "JUDGING", "判定中"},
@@ -47,13 +51,14 @@ const FrameWords kWords[] = {
     {"gu_res_txt_highscore.png", Look::Text, "HIGH SCORE", "ハイスコア"},
     // The result's buttons come to stand over the top of the clear panel: the stamp keeps low.
     {"gu_res_txt_clear.png", Look::Stamp, "CLEAR!", "クリア!", {20, 44, 260, 92}},
-    {"gu_res_btn_select.png", Look::Caption, "STAGES", "ステージ選択"},
-    {"gu_res_btn_quit.png", Look::Caption, "QUIT", "やめる"},
-    {"gu_res_btn_retry.png", Look::Caption, "RETRY", "リトライ"},
-    {"gu_res_btn_next.png", Look::Caption, "NEXT", "つぎへ"},
-    {"gu_res_btn_once.png", Look::Caption, "TRY AGAIN", "もう一回"},
-    {"gu_res_btn_pass.png", Look::Caption, "SKIP", "スキップ"},
-    {"gu_btn_continue.png", Look::Caption, "CONTINUE", "つづける"},
+    // Box captions stand 140 into a box 200 wide: the words keep to the box's face, 14 to 186.
+    {"gu_res_btn_select.png", Look::Caption, "STAGES", "ステージ選択", kBoxFace},
+    {"gu_res_btn_quit.png", Look::Caption, "QUIT", "やめる", kBoxFace},
+    {"gu_res_btn_retry.png", Look::Caption, "RETRY", "リトライ", kBoxFace},
+    {"gu_res_btn_next.png", Look::Caption, "NEXT", "つぎへ", kBoxFace},
+    {"gu_res_btn_once.png", Look::Caption, "TRY AGAIN", "もう一回", kBoxFace},
+    {"gu_res_btn_pass.png", Look::Caption, "SKIP", "スキップ", kBoxFace},
+    {"gu_btn_continue.png", Look::Caption, "CONTINUE", "つづける", kBoxFace},
     {"gu_res_txt_failed.png", Look::Stamp, "FAILED", "失敗"},
     {"gu_res_txt_gameover.png", Look::Text, "GAME OVER", "ゲームオーバー"},
     {"gu_res_txt_dropped.png", Look::Text, "A box fell!", "箱が落ちた!"},

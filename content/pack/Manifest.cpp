@@ -179,6 +179,7 @@ private:
         else return fail("unknown glyph set '" + w[3] + "'");
         if (w[4] == "fill") f.style = GlyphStyle::Fill;
         else if (w[4] == "outline") f.style = GlyphStyle::Outline;
+        else if (w[4] == "halo") f.style = GlyphStyle::Halo;
         else return fail("unknown glyph style '" + w[4] + "'");
         m_manifest.fonts.push_back(f);
     }

@@ -30,7 +30,9 @@ struct ManifestTexture {
 };
 
 enum class GlyphSet { Text, Digits };
-enum class GlyphStyle { Fill, Outline };
+// Fill: white glyphs, tinted at run time. Outline: dark glyphs grown by a rim, laid under a fill font.
+// Halo: a white rim with a thin dark edge, laid under a fill font so its colour reads on any picture.
+enum class GlyphStyle { Fill, Outline, Halo };
 
 struct ManifestFont {
     std::string name;  // "font_01.fnt"; its page is "font_01.png"

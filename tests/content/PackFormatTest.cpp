@@ -68,7 +68,7 @@ content::FontFile readFont(const std::string& name) {
 
 TEST(PackFormat, FontGlyphsLieApartInsideTheirPage) {
     const content::Manifest manifest = contenttest::packManifest();
-    ASSERT_EQ(manifest.fonts.size(), 3u);
+    ASSERT_EQ(manifest.fonts.size(), 4u);
     for (const content::ManifestFont& f : manifest.fonts) {
         SCOPED_TRACE(f.name);
         const content::FontFile font = readFont(f.name);
@@ -112,23 +112,33 @@ TEST(PackFormat, MainFontCarriesEveryCharacterOfBothStringTables) {
     }
 }
 
-// font_su_2 is laid under font_su_1 at the same place: each outline glyph must cover its fill glyph
-// and move the pen by the same amount, so centred numbers line up.
-TEST(PackFormat, StageNumberOutlineCoversItsFillFont) {
-    const content::FontFile fill = readFont("font_su_1.fnt");
-    const content::FontFile outline = readFont("font_su_2.fnt");
-    EXPECT_EQ(fill.base, outline.base);
-    std::map<int, content::FontGlyph> rims;
-    for (const content::FontGlyph& g : outline.glyphs) rims[g.id] = g;
-    ASSERT_EQ(fill.glyphs.size(), 10u);
-    for (const content::FontGlyph& g : fill.glyphs) {
-        ASSERT_TRUE(rims.count(g.id)) << "digit " << char(g.id);
-        const content::FontGlyph& rim = rims[g.id];
-        EXPECT_EQ(rim.xadvance, g.xadvance) << char(g.id);
-        EXPECT_LT(rim.xoffset, g.xoffset) << char(g.id);
-        EXPECT_LT(rim.yoffset, g.yoffset) << char(g.id);
-        EXPECT_GT(rim.xoffset + rim.width, g.xoffset + g.width) << char(g.id);
-        EXPECT_GT(rim.yoffset + rim.height, g.yoffset + g.height) << char(g.id);
+// A rim font is laid under its fill font at the same place: font_su_2 under the stage numbers of
+// font_su_1, font_01_halo under the carton comments of font_01. Each rim glyph must cover its fill
+// glyph and move the pen by the same amount, so the two texts line up.
+TEST(PackFormat, RimFontsCoverTheirFillFonts) {
+    struct Case {
+        const char* fill;
+        const char* rim;
+    };
+    for (const Case& c : {Case{"font_su_1.fnt", "font_su_2.fnt"}, Case{"font_01.fnt", "font_01_halo.fnt"}}) {
+        SCOPED_TRACE(c.rim);
+        const content::FontFile fill = readFont(c.fill);
+        const content::FontFile outline = readFont(c.rim);
+        EXPECT_EQ(fill.base, outline.base);
+        EXPECT_EQ(fill.lineHeight, outline.lineHeight);
+        std::map<int, content::FontGlyph> rims;
+        for (const content::FontGlyph& g : outline.glyphs) rims[g.id] = g;
+        ASSERT_EQ(rims.size(), fill.glyphs.size());
+        for (const content::FontGlyph& g : fill.glyphs) {
+            ASSERT_TRUE(rims.count(g.id)) << "glyph " << g.id;
+            const content::FontGlyph& rim = rims[g.id];
+            EXPECT_EQ(rim.xadvance, g.xadvance) << g.id;
+            if (g.width == 0) continue;  // a space draws nothing
+            EXPECT_LT(rim.xoffset, g.xoffset) << g.id;
+            EXPECT_LT(rim.yoffset, g.yoffset) << g.id;
+            EXPECT_GT(rim.xoffset + rim.width, g.xoffset + g.width) << g.id;
+            EXPECT_GT(rim.yoffset + rim.height, g.yoffset + g.height) << g.id;
+        }
     }
 }
 

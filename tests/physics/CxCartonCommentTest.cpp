@@ -68,6 +68,27 @@ TEST_F(CxCartonCommentTest, ShowsTheTextOfItsKeyInTheCommentFont) {
     EXPECT_EQ(comment->getScaleY(), 0.375f);
 }
 
+// A white rim in the halo font lies under the text, with the same text and kerning, and fades with it.
+TEST_F(CxCartonCommentTest, LaysALightRimOfItsTextUnderIt) {
+    CxCartonComment* comment = emit(kCommentEmit, 0, 1);
+    ASSERT_NE(comment, nullptr);
+    ASSERT_EQ(comment->getChildren().size(), 1u);
+    auto* halo = dynamic_cast<engine::Label*>(comment->getChildren()[0]);
+    ASSERT_NE(halo, nullptr);
+    EXPECT_LT(halo->getLocalZOrder(), 0);
+    EXPECT_EQ(halo->getString(), "Boo!");
+    EXPECT_EQ(halo->getAdditionalKerning(), -10.0f);
+    EXPECT_EQ(halo->getDisplayedColor(), engine::Color3B(255, 255, 255));
+    EXPECT_EQ(halo->getContentSize().width, comment->getContentSize().width);
+    EXPECT_TRUE(comment->isCascadeOpacityEnabled());
+    // The way it passes over, which keeps comments apart and inside the window, holds the rim too.
+    const engine::Rect& rim = halo->getTextBounds();
+    ASSERT_LT(rim.getMinX(), 0.0f) << "the rim reaches out of the label's rectangle on the left";
+    for (const engine::Vec2& corner : {rim.origin, engine::Vec2(rim.getMaxX(), rim.getMaxY())}) {
+        EXPECT_TRUE(comment->getPath().containsPoint(halo->convertToWorldSpace(corner)));
+    }
+}
+
 TEST_F(CxCartonCommentTest, MakesNothingWithoutTextFontOrKnownStyle) {
     struct Case {
         const char* what;

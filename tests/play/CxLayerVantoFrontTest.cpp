@@ -1,5 +1,7 @@
 #include "play/CxLayerVantoFront.h"
 
+#include <algorithm>
+
 #include "ccx/CCxLabelNumber.h"
 #include "ccx/CCxMenuItemSprite.h"
 #include "engine/ActionsInterval.h"
@@ -115,6 +117,31 @@ TEST_F(CxLayerVantoFrontTest, CountersAndColour) {
         ui.step(300);
         EXPECT_EQ(findMinusOwn(hud), nullptr);
         hud->removeFromParent();
+    }
+}
+
+// The counter's rim lies under it with the same digits, black round a light counter and white round
+// a dark one, whatever colour the stage gives.
+TEST_F(CxLayerVantoFrontTest, TheAlienCounterHasARimOfTheOppositeLightness) {
+    struct Case {
+        Color3B counter;
+        Color3B rim;
+    };
+    CxLayerVantoFront* hud = build();
+    ASSERT_NE(hud->m_remainRim, nullptr);
+    EXPECT_EQ(hud->m_remainRim->getParent(), hud->m_hudNode);
+    const auto& drawn = hud->m_hudNode->getChildren();
+    EXPECT_LT(std::find(drawn.begin(), drawn.end(), hud->m_remainRim), std::find(drawn.begin(), drawn.end(), hud->m_remainLabel))
+        << "drawn under the counter";
+    EXPECT_EQ(hud->m_remainRim->getPosition(), hud->m_remainLabel->getPosition());
+    hud->setRemain(17);
+    EXPECT_EQ(hud->m_remainRim->getString(), "17");
+    EXPECT_EQ(hud->m_remainRim->getColor(), Color3B::WHITE) << "round the black counter it starts with";
+    for (const Case& c : {Case{Color3B(250, 250, 240), Color3B::BLACK}, Case{Color3B(0, 0, 0), Color3B::WHITE},
+                          Case{Color3B(130, 130, 130), Color3B::BLACK}, Case{Color3B(110, 110, 110), Color3B::WHITE},
+                          Case{Color3B(255, 0, 0), Color3B::BLACK}, Case{Color3B(0, 0, 200), Color3B::WHITE}}) {
+        hud->setLabelColor(c.counter);
+        EXPECT_EQ(hud->m_remainRim->getColor(), c.rim) << int(c.counter.r) << " " << int(c.counter.g) << " " << int(c.counter.b);
     }
 }
 

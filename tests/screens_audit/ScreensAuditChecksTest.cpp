@@ -7,6 +7,8 @@
 #include "AuditSceneHost.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
+#include "ccx/CCxStringResource.h"
+#include "physics/CxCartonComment.h"
 #include "tools/ScreensAuditPixels.h"
 
 using auditscene::AuditSceneTest;
@@ -151,6 +153,64 @@ TEST_F(AuditSceneTest, ALabelAndItsOutlineCountAsOne) {
     EXPECT_EQ(count(audit(), auditrule::kOverlap), 0);
 }
 
+// A carton's comment flying under the stage banner meets the banner's number and passes under its
+// card: it is judged for its contrast only. A plain label in its place overlaps the number.
+struct FlyingCase {
+    const char* what;
+    bool comment;
+    int overlaps;
+};
+
+class FlyingTextsTest : public AuditSceneTest {
+protected:
+    void SetUp() override {
+        AuditSceneTest::SetUp();
+        m_savedStrings = ccx::CCxStringResource::m_thisGlobal.m_strings;
+        ccx::CCxStringResource::m_thisGlobal.m_strings = {{"msg_test", engine::Value("That's mine!")}};
+    }
+    void TearDown() override {
+        ccx::CCxStringResource::m_thisGlobal.m_strings = m_savedStrings;
+        AuditSceneTest::TearDown();
+    }
+    engine::ValueMap m_savedStrings;
+};
+
+class FlyingTexts : public FlyingTextsTest, public ::testing::WithParamInterface<FlyingCase> {};
+
+TEST_P(FlyingTexts, AreJudgedAgainstTheOverlaysOnlyWhenTheyAreNoComment) {
+    const FlyingCase& c = GetParam();
+    const CxCartonComment::meta meta = {"msg_test", "font_01.fnt", 2, 0, 0, -10.0f, 0.375f, 300, 500};
+    engine::Label* text = c.comment ? CxCartonComment::create(&meta) : label("That's mine!", kBlack, 240, 500, 24);
+    ASSERT_NE(text, nullptr);
+    scene()->addChild(text);
+    const engine::Vec2 at = text->convertToWorldSpace(engine::Vec2(0, 0));
+    scene()->addChild(picture(kCream, at.x - 40, at.y - 10, 60, 60));
+    scene()->addChild(label("12", kBlack, at.x + 10, at.y, 40));
+    const AuditFindings findings = audit();
+    EXPECT_EQ(count(findings, auditrule::kOverlap), c.overlaps) << c.what << "\n" << listed(findings);
+    if (c.comment) {
+        EXPECT_EQ(count(findings, auditrule::kCovered), 0) << listed(findings);
+    }
+}
+
+
+INSTANTIATE_TEST_SUITE_P(Cases, FlyingTexts,
+                         ::testing::Values(FlyingCase{"a carton's comment", true, 0},
+                                           FlyingCase{"a plain label", false, 1}));
+
+// The HUD's counter and the rim under it, in the rim font at full size.
+TEST_F(AuditSceneTest, ANumberAndItsRimCountAsOne) {
+    for (const char* font : {CxCartonComment::kHaloFont, "font_01.fnt"}) {
+        engine::Label* text = engine::Label::createWithBitmapFont(font, "10", engine::TextHAlignment::Right);
+        ASSERT_NE(text, nullptr) << font;
+        text->setAnchorPoint(engine::Vec2(0, 0.5f));
+        text->setPosition(560, 500);
+        text->setColor(font == CxCartonComment::kHaloFont ? kWhite : kBlack);
+        scene()->addChild(text);
+    }
+    EXPECT_EQ(count(audit(), auditrule::kOverlap), 0);
+}
+
 // A tilted panel's lines: their upright boxes overlap, the lines themselves do not.
 TEST_F(AuditSceneTest, TiltedLinesOfATiltedPanelAreApartAndInside) {
     engine::Sprite* panel = picture(Color3B(250, 245, 230), 100, 400, 420, 160);
@@ -160,6 +220,19 @@ TEST_F(AuditSceneTest, TiltedLinesOfATiltedPanelAreApartAndInside) {
     panel->addChild(label("Score 0", kBlack, 20, 30, 40));
     const AuditFindings findings = audit();
     EXPECT_EQ(count(findings, auditrule::kOverlap), 0) << listed(findings);
+    EXPECT_EQ(count(findings, auditrule::kPanel), 0) << listed(findings);
+}
+
+// A turned rule line under a number: the upright box round the line holds the number's centre, the
+// line itself does not, so the line is no panel of the number.
+TEST_F(AuditSceneTest, ATurnedLineIsNoPanelOfTheLabelAboveIt) {
+    engine::Node* panel = engine::Node::create();
+    scene()->addChild(panel);
+    engine::Sprite* line = picture(kBlack, 100, 400, 480, 8);
+    line->setRotation(-8);
+    panel->addChild(line);
+    panel->addChild(label("8", kBlack, 150, 430, 40));
+    const AuditFindings findings = audit();
     EXPECT_EQ(count(findings, auditrule::kPanel), 0) << listed(findings);
 }
 

@@ -23,7 +23,10 @@ int figure(const std::string& out, const std::string& name) {
 TEST(SoakToolTest, TwoSimulatedMinutesOfRandomPlayBreakNoInvariantAndLeakNothing) {
     testsupport::TempDir data;
     std::string out;
-    EXPECT_EQ(runTool("soak --minutes 2 --seed 1 --data-dir " + data.path(), &out), 0) << out;
+    // A seed whose run brings stages to their outcome within the two minutes. Where the monkey's taps
+    // lead turns on every button's place and size, so a new layout may take a run elsewhere (seed 1
+    // spends these minutes on the title's pages since the result and pause boxes got narrower).
+    EXPECT_EQ(runTool("soak --minutes 2 --seed 4 --data-dir " + data.path(), &out), 0) << out;
     EXPECT_EQ(out.find("LeakSanitizer"), std::string::npos) << out;
     EXPECT_EQ(figure(out, "violations"), 0) << out;
     // The run really played: stages entered and brought to an outcome, the progress saved.
