@@ -33,7 +33,7 @@ bool writeRows(FILE* file, int width, int height, png_bytep* rows) {
 
 }  // namespace
 
-bool writeFramebufferPng(int width, int height, const std::string& path, std::string& error) {
+bool readFramebufferRgb(int width, int height, std::vector<uint8_t>& rgb, std::string& error) {
     if (width <= 0 || height <= 0) {
         error = "nothing to capture";
         return false;
@@ -50,15 +50,25 @@ bool writeFramebufferPng(int width, int height, const std::string& path, std::st
         error = "the framebuffer cannot be read";
         return false;
     }
-    // GL rows go bottom up; the picture's alpha is meaningless on screen.
-    std::vector<uint8_t> rgb(w * h * 3);
-    std::vector<png_bytep> rows(h);
+    // GL rows go bottom up.
+    rgb.assign(w * h * 3, 0);
     for (size_t y = 0; y < h; ++y) {
         const uint8_t* from = &rgba[(h - 1 - y) * w * 4];
         uint8_t* to = &rgb[y * w * 3];
         for (size_t x = 0; x < w; ++x) std::memcpy(to + x * 3, from + x * 4, 3);
-        rows[y] = to;
     }
+    return true;
+}
+
+bool writeRgbPng(int width, int height, const std::vector<uint8_t>& rgb, const std::string& path, std::string& error) {
+    const size_t w = static_cast<size_t>(width);
+    const size_t h = static_cast<size_t>(height);
+    if (width <= 0 || height <= 0 || rgb.size() != w * h * 3) {
+        error = "an empty picture";
+        return false;
+    }
+    std::vector<png_bytep> rows(h);
+    for (size_t y = 0; y < h; ++y) rows[y] = const_cast<png_bytep>(&rgb[y * w * 3]);
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
         error = "cannot write " + path + ": " + std::strerror(errno);
@@ -71,6 +81,11 @@ bool writeFramebufferPng(int width, int height, const std::string& path, std::st
         return false;
     }
     return true;
+}
+
+bool writeFramebufferPng(int width, int height, const std::string& path, std::string& error) {
+    std::vector<uint8_t> rgb;
+    return readFramebufferRgb(width, height, rgb, error) && writeRgbPng(width, height, rgb, path, error);
 }
 
 }  // namespace engine::gl
