@@ -1,6 +1,5 @@
 #include "play/CxLayerVantoFront.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -12,6 +11,7 @@
 #include "engine/ActionsInstant.h"
 #include "engine/ActionsInterval.h"
 #include "engine/Label.h"
+#include "engine/Luminance.h"
 #include "engine/Menu.h"
 #include "engine/RestartAction.h"
 #include "engine/Sprite.h"
@@ -27,16 +27,9 @@ constexpr float kSlideDuration = 0.6f;
 // The relative luminance (0 black to 1 white) at which black and white stand out equally.
 constexpr double kEvenLuminance = 0.179;
 
-double channelLuminance(uint8_t c) {
-    const double v = c / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-
 // Black round a light counter, white round a dark one.
 engine::Color3B rimColorFor(const engine::Color3B& c) {
-    const double luminance =
-        0.2126 * channelLuminance(c.r) + 0.7152 * channelLuminance(c.g) + 0.0722 * channelLuminance(c.b);
-    return luminance > kEvenLuminance ? engine::Color3B::BLACK : engine::Color3B::WHITE;
+    return engine::relativeLuminance(c.r, c.g, c.b) > kEvenLuminance ? engine::Color3B::BLACK : engine::Color3B::WHITE;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Label.h"
+#include "engine/Luminance.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -45,13 +46,8 @@ constexpr double kMinLensDeviation = 3;
 constexpr double kLensClearFactor = 1.5;
 constexpr double kLensClearMargin = 1;
 
-double linear(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
 double luminance(const AuditRgb& c) {
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    return engine::relativeLuminance(c.r, c.g, c.b);
 }
 
 int channelDifference(const AuditRgb& a, const AuditRgb& b) {
@@ -126,9 +122,7 @@ const AuditPicture* coverOf(const AuditScene& scene, const LabelGroup& group, Au
 }  // namespace
 
 double contrastRatio(const AuditRgb& a, const AuditRgb& b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return engine::contrastRatio(luminance(a), luminance(b));
 }
 
 PixelRect pixelRectOf(const AuditBox& design, const AuditBox& window, const AuditImage& image) {

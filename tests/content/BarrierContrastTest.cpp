@@ -24,22 +24,19 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Luminance.h"
+
 namespace {
 
 struct Rgb {
     double r, g, b;
 };
 
-double channelLuminance(double c) {
-    c /= 255;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
 double luminance(const Rgb& c) {
-    return 0.2126 * channelLuminance(c.r) + 0.7152 * channelLuminance(c.g) + 0.0722 * channelLuminance(c.b);
+    return engine::relativeLuminance(c.r, c.g, c.b);
 }
 double contrast(const Rgb& a, const Rgb& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return engine::contrastRatio(luminance(a), luminance(b));
 }
 Rgb tinted(const Rgb& picture, const engine::Color3B& tint) {
     return {picture.r * tint.r / 255, picture.g * tint.g / 255, picture.b * tint.b / 255};

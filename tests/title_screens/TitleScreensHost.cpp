@@ -29,11 +29,6 @@ constexpr double kTurn = 1.6;      // seconds: a turn (0.76 s), then the stage s
 constexpr int kInkDifference = 24;  // a channel changing by more than this is the node's own pixel
 constexpr float kInkMargin = 12;    // design units round a node's box where its pixels may still lie
 
-double channel(int c) {
-    const double v = c / 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-
 int difference(const rendergl::Rgba& a, const rendergl::Rgba& b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
@@ -81,11 +76,7 @@ double Ink::shareIn(const Ink& other) const {
 }
 
 double luminance(const rendergl::Rgba& c) {
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-
-double contrastRatio(double a, double b) {
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return engine::relativeLuminance(c.r, c.g, c.b);
 }
 
 void TitleScreens::SetUp() {
@@ -193,7 +184,7 @@ double TitleScreens::contrastOf(engine::Label* label, const Ink& ink) {
     const engine::Color3B shown = label->getDisplayedColor();
     const engine::Color4B text = label->getTextColor();
     const rendergl::Rgba colour{shown.r * text.r / 255, shown.g * text.g / 255, shown.b * text.b / 255, 255};
-    return contrastRatio(luminance(colour), ink.behind);
+    return engine::contrastRatio(luminance(colour), ink.behind);
 }
 
 PixelBox TitleScreens::boxOf(engine::Node* node) const {

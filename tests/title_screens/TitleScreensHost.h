@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Luminance.h"
 #include "engine/Math.h"
 #include "render_gl/GlTestHost.h"
 #include "support/TempDir.h"
@@ -59,9 +60,8 @@ struct Ink {
     double shareIn(const Ink& other) const;
 };
 
-// WCAG relative luminance of an 8-bit colour, and the contrast ratio of two luminances.
+// The relative luminance of an 8-bit colour.
 double luminance(const rendergl::Rgba& c);
-double contrastRatio(double a, double b);
 
 // The title scene drawn through the GL backend into an offscreen frame of the window's size, in
 // the window's language, with a fresh progress model and its save folder, fitted as the game fits
