@@ -70,7 +70,9 @@ CxSceneVantoGame* CxReplayPlayer::startStage(const CxReplay& replay, engine::Hea
         return nullptr;
     }
     ccx::CCxStringResource::m_thisGlobal.load(strings.c_str());
-    ccx::CCxUtilScreen::m_thisGlobal.init(true, ccx::kDesignWidth, ccx::kDesignHeight, 0, ccx::kDesignBottomBand);  // as at launch
+    // The screen fitted as at launch.
+    ccx::CCxUtilScreen::m_thisGlobal.init(ccx::CCxUtilScreen::Fit::kShowAll, ccx::kDesignWidth, ccx::kDesignHeight, 0,
+                                          ccx::kDesignBottomBand);
 
     srand48(long(replay.seed));
     engine::seedRandom(replay.seed);
