@@ -6,6 +6,7 @@
 #include "app/CxHelper.h"
 #include "ccx/CCxStringResource.h"
 #include "ccx/CCxUtilScreen.h"
+#include "delegate/CxSceneMakers.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -73,6 +74,8 @@ CxSceneVantoGame* CxReplayPlayer::startStage(const CxReplay& replay, engine::Hea
     // The screen fitted as at launch.
     ccx::CCxUtilScreen::m_thisGlobal.init(ccx::CCxUtilScreen::Fit::kShowAll, ccx::kDesignWidth, ccx::kDesignHeight, 0,
                                           ccx::kDesignBottomBand);
+    // A replay may leave the stage (the pause layer's buttons) for the scene the game would open.
+    fillSceneRouter();
 
     srand48(long(replay.seed));
     engine::seedRandom(replay.seed);
