@@ -23,7 +23,6 @@
 #include "engine/TextureCache.h"
 #include "engine/Transition.h"
 #include "progress/CxGameEntity.h"
-#include "title/CxSceneTitle.h"
 
 namespace {
 
@@ -134,10 +133,6 @@ bool CxHelper::replaceNextStage(CxScene* next) {
     if (!transition) return false;
     engine::Director::getInstance()->replaceScene(transition);
     return true;
-}
-
-CxScene* CxHelper::createTitleScene() {
-    return CxSceneTitle::create();
 }
 
 engine::Sprite* CxHelper::createSprite(const std::string& frameName) {

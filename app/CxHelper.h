@@ -35,8 +35,6 @@ public:
     static bool replaceScene(CxScene* next);
     // The same with `next` sliding in from the right in 0.7 s: going on to the next stage.
     static bool replaceNextStage(CxScene* next);
-    // A new title scene, showing its title menu: where the splash hands over to. Null on failure.
-    static CxScene* createTitleScene();
 
     // The sprite of the frame `frameName`. Without the frame (its atlas missing or damaged, which the
     // engine reports) an empty sprite stands in for it: the screen is built without the picture

@@ -6,6 +6,7 @@
 
 #include "app/CxHelper.h"
 #include "app/CxSavePoint.h"
+#include "app/CxSceneRouter.h"
 #include "ccx/CCxAudioManager.h"
 #include "ccx/CCxStringResource.h"
 #include "ccx/CCxUtilScreen.h"
@@ -90,6 +91,6 @@ void CxSceneStarter::onProc3(float) {
 }
 
 void CxSceneStarter::onProc4(float) {
-    CxHelper::replaceScene(CxHelper::createTitleScene());
+    CxHelper::replaceScene(CxSceneRouter::m_thisGlobal.makeTitle(CxSceneRouter::TitlePage::kMenu));
     if (m_finishCallback) m_finishCallback();
 }

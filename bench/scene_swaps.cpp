@@ -16,6 +16,7 @@
 #include "app/CxHelper.h"
 #include "ccx/CCxStringResource.h"
 #include "ccx/CCxUtilScreen.h"
+#include "delegate/CxSceneMakers.h"
 #include "engine/AudioBackend.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -104,12 +105,15 @@ std::string runSwaps(benchmark::State& state) {
     engine::AudioBackend* recording = engine::AudioEngine::getBackend();
     SilentAudio audio;
     engine::AudioEngine::setBackend(&audio);
-    ccx::CCxUtilScreen::m_thisGlobal.init(true, 640, 1024, 0, 100);
+    ccx::CCxUtilScreen::m_thisGlobal.init(ccx::CCxUtilScreen::Fit::kShowAll, ccx::kDesignWidth, ccx::kDesignHeight, 0,
+                                          ccx::kDesignBottomBand);
     ccx::CCxStringResource::m_thisGlobal.load(
         engine::FileUtils::getInstance()->fullPath(CxHelper::getLocalizedFileName("string.xml")).c_str());
     // Progress that is never saved: nothing reaches a file.
     CxGameEntity& model = CxGameEntity::m_thisGlobal;
     model.resetAllDataUnsaved();
+    // The stage goes back to the title through the router, as the application fills it.
+    fillSceneRouter();
 
     engine::Director* director = engine::Director::getInstance();
     director->runWithScene(CxSceneTitle::create());

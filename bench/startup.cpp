@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "app/CxAppDelegate.h"
 #include "app/CxPlatformAccess.h"
 #include "ccx/CCxStringResource.h"
+#include "delegate/CxAppDelegate.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/HeadlessHost.h"

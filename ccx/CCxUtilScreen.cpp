@@ -33,8 +33,8 @@ void CCxUtilScreen::setDesignResolutionSizeWithShowAll(float w, float h) {
     }
 }
 
-void CCxUtilScreen::init(bool showAll, float designWidth, float designHeight, float marginTop, float marginBottom) {
-    if (showAll) setDesignResolutionSizeWithShowAll(designWidth, designHeight);
+void CCxUtilScreen::init(Fit fit, float designWidth, float designHeight, float marginTop, float marginBottom) {
+    if (fit == Fit::kShowAll) setDesignResolutionSizeWithShowAll(designWidth, designHeight);
     engine::Director* director = engine::Director::getInstance();
     const engine::Size win = director->getWinSize();
 

@@ -20,11 +20,17 @@ class CCxUtilScreen {
 public:
     static CCxUtilScreen m_thisGlobal;
 
+    // What init does with the view's design resolution before it reads the window.
+    enum class Fit {
+        kShowAll,  // fits it to the frame first (setDesignResolutionSizeWithShowAll)
+        kKeep,     // keeps the one the view has
+    };
+
     virtual ~CCxUtilScreen() = default;
 
-    // With showAll, fits the design resolution first; then fills every field from the window size
-    // and the view's scale.
-    void init(bool showAll, float designWidth, float designHeight, float marginTop, float marginBottom);
+    // Fits or keeps the design resolution, then fills every field from the window size and the
+    // view's scale.
+    void init(Fit fit, float designWidth, float designHeight, float marginTop, float marginBottom);
     // Keeps the design width and grows the height, or keeps the height and grows the width, so that
     // the whole frame is used and a w × h area is always visible; applied with show-all.
     void setDesignResolutionSizeWithShowAll(float w, float h);

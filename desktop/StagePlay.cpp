@@ -1,8 +1,8 @@
 #include "desktop/StagePlay.h"
 
-#include "app/CxAppDelegate.h"
 #include "app/CxHelper.h"
 #include "app/CxScene.h"
+#include "delegate/CxAppDelegate.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "play/CxSceneVantoGame.h"

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/CxHelper.h"
+#include "app/CxSceneRouter.h"
 #include "ccx/CCxAudioManager.h"
 #include "ccx/CCxStringResource.h"
 #include "ending/CxLayerEnding.h"
 #include "progress/CxGameEntity.h"
-#include "title/CxSceneTitle.h"
 
 namespace {
 
@@ -67,9 +67,8 @@ void CxSceneEnding::onMenu(engine::Ref* sender) {
 void CxSceneEnding::onBack() {
     ccx::CCxAudioManager::m_thisGlobal.playEffect("se_s05.mp3", false);
     CxGameEntity::m_thisGlobal.setEndVantoGame();
-    CxSceneTitle* title = CxSceneTitle::create();
+    CxScene* title = CxSceneRouter::m_thisGlobal.makeTitle(CxSceneRouter::TitlePage::kSelect);
     if (!title) return;
-    title->showSelect();
     CxHelper::replaceScene(title);
 }
 

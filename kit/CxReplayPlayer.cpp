@@ -6,6 +6,7 @@
 #include "app/CxHelper.h"
 #include "ccx/CCxStringResource.h"
 #include "ccx/CCxUtilScreen.h"
+#include "delegate/CxSceneMakers.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -70,7 +71,11 @@ CxSceneVantoGame* CxReplayPlayer::startStage(const CxReplay& replay, engine::Hea
         return nullptr;
     }
     ccx::CCxStringResource::m_thisGlobal.load(strings.c_str());
-    ccx::CCxUtilScreen::m_thisGlobal.init(true, ccx::kDesignWidth, ccx::kDesignHeight, 0, ccx::kDesignBottomBand);  // as at launch
+    // The screen fitted as at launch.
+    ccx::CCxUtilScreen::m_thisGlobal.init(ccx::CCxUtilScreen::Fit::kShowAll, ccx::kDesignWidth, ccx::kDesignHeight, 0,
+                                          ccx::kDesignBottomBand);
+    // A replay may leave the stage (the pause layer's buttons) for the scene the game would open.
+    fillSceneRouter();
 
     srand48(long(replay.seed));
     engine::seedRandom(replay.seed);

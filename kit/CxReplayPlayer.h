@@ -10,11 +10,11 @@ class HeadlessHost;
 }
 
 // Plays a replay back on a headless host: a fresh progress model (reset and marked as not loaded, so
-// nothing reaches a save file), the screen fitted to the host's frame as the game does at launch, the
-// game scene of the replay's stage started for its game kind without a how-to page, and the events fed
-// in at their frames. The host steps 1/60 s per frame; srand48 and the engine's generator are seeded
-// from the replay just before the scene is built. Frame 0 is the first frame in which the game scene
-// is the running scene.
+// nothing reaches a save file), the screen fitted to the host's frame and the scene router filled as
+// the game does at launch, the game scene of the replay's stage started for its game kind without a
+// how-to page, and the events fed in at their frames. The host steps 1/60 s per frame; srand48 and
+// the engine's generator are seeded from the replay just before the scene is built. Frame 0 is the
+// first frame in which the game scene is the running scene.
 class CxReplayPlayer {
 public:
     enum Result {

@@ -163,7 +163,8 @@ CxStageCheck::Report CxStageCheck::check(engine::HeadlessHost& host, uint32_t in
                                 " x " + std::to_string(int(kWindowHeight)));
         return report;
     }
-    ccx::CCxUtilScreen::m_thisGlobal.init(true, ccx::kDesignWidth, ccx::kDesignHeight, 0, ccx::kDesignBottomBand);
+    ccx::CCxUtilScreen::m_thisGlobal.init(ccx::CCxUtilScreen::Fit::kShowAll, ccx::kDesignWidth, ccx::kDesignHeight, 0,
+                                          ccx::kDesignBottomBand);
     engine::Scene* scene = engine::Scene::create();
     engine::Director::getInstance()->replaceScene(scene);
     host.step();

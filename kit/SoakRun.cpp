@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "app/CxAppDelegate.h"
+#include "delegate/CxAppDelegate.h"
 #include "engine/Application.h"
 #include "engine/Diagnostics.h"
 #include "engine/Director.h"

@@ -3,10 +3,11 @@
 #include <cstdio>
 
 #include "app/CxHelper.h"
+#include "app/CxLayerHowto.h"
 #include "app/CxSavePoint.h"
 #include "app/CxPlatformAccess.h"
 #include "app/CxPlatformBridgeAbstruct.h"
-#include "ending/CxSceneEnding.h"
+#include "app/CxSceneRouter.h"
 #include "ccx/CCxAudioManager.h"
 #include "ccx/CCxMenuItemSprite.h"
 #include "ccx/CCxStringResource.h"
@@ -15,7 +16,6 @@
 #include "engine/RenderTexture.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
-#include "play/CxLayerHowto.h"
 #include "play/CxLayerVantoBack.h"
 #include "play/CxLayerVantoFailed.h"
 #include "play/CxLayerVantoFront.h"
@@ -25,7 +25,6 @@
 #include "play/CxSpriteLoupe.h"
 #include "progress/CxGameEntity.h"
 #include "stages/CxStageFactorySet.h"
-#include "title/CxSceneTitle.h"
 
 namespace {
 
@@ -256,13 +255,14 @@ void CxSceneVantoGame::goStageSelect(int tag) {
     model.resetFailedCount();
     const int kind = model.m_gameKind;
     model.setEndVantoGame();
-    CxSceneTitle* title = CxSceneTitle::create();
-    if (!title) return;
+    CxSceneRouter::TitlePage page = CxSceneRouter::TitlePage::kMenu;
     if (kind == CxGameEntity::kGameKindTour) {
-        title->showSelect();
+        page = CxSceneRouter::TitlePage::kSelect;
     } else if (kind == CxGameEntity::kGameKindDura) {
-        title->showWorld();
+        page = CxSceneRouter::TitlePage::kWorld;
     }
+    CxScene* title = CxSceneRouter::m_thisGlobal.makeTitle(page);
+    if (!title) return;
     if (CxHelper::replaceScene(title)) m_phase = kPhaseLeaving;
 }
 
@@ -280,9 +280,8 @@ void CxSceneVantoGame::goEnding() {
         return;
     }
     setEndScene();
-    CxSceneEnding* ending = CxSceneEnding::create();
+    CxScene* ending = CxSceneRouter::m_thisGlobal.makeEnding(kind);
     if (!ending) return;
-    ending->start(kind);
     if (CxHelper::replaceScene(ending)) m_phase = kPhaseLeaving;
 }
 

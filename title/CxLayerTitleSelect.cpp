@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/CxHelper.h"
+#include "app/CxSceneRouter.h"
 #include "ccx/CCxAudioManager.h"
 #include "ccx/CCxTableView.h"
 #include "ccx/CCxUtilScreen.h"
@@ -18,7 +19,6 @@
 #include "engine/RestartAction.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "play/CxSceneVantoGame.h"
 #include "progress/CxGameEntity.h"
 #include "stages/CxStageWorld.h"
 #include "title/CxNodeRecordPanel.h"
@@ -366,8 +366,7 @@ void CxLayerTitleSelect::scrollViewDidScroll(engine::ScrollView*) {
 
 void CxLayerTitleSelect::onGameStart(float) {
     if (m_chosenStage < 0 || !CxGameEntity::m_thisGlobal.setStartVantoGame(CxGameEntity::kGameKindTour)) return;
-    CxSceneVantoGame* game = CxSceneVantoGame::create();
-    if (game && game->start(static_cast<unsigned>(m_chosenStage), true)) CxHelper::replaceScene(game);
+    CxHelper::replaceScene(CxSceneRouter::m_thisGlobal.makePlay(static_cast<unsigned>(m_chosenStage)));
 }
 
 bool CxLayerTitleSelect::setContentOffsetOfTable(float x, bool relative, bool animated) {

@@ -3,8 +3,10 @@
 #include <cstdlib>
 
 #include "app/CxHelper.h"
+#include "app/CxLayerHowto.h"
 #include "app/CxPlatformAccess.h"
 #include "app/CxPlatformBridgeAbstruct.h"
+#include "app/CxSceneRouter.h"
 #include "ccx/CCxAudioManager.h"
 #include "ccx/CCxMenuItemSprite.h"
 #include "engine/ActionsComposite.h"
@@ -12,8 +14,6 @@
 #include "engine/ActionsInterval.h"
 #include "engine/OrbitCamera.h"
 #include "engine/SpriteFrameCache.h"
-#include "play/CxLayerHowto.h"
-#include "play/CxSceneVantoGame.h"
 #include "progress/CxGameEntity.h"
 #include "stages/CxStageWorld.h"
 #include "title/CxLayerQuery.h"
@@ -454,8 +454,7 @@ void CxSceneTitle::goPlayDuraGame(bool reset) {
 
 bool CxSceneTitle::startGame(unsigned kind, unsigned stage) {
     if (CxGameEntity::m_thisGlobal.setStartVantoGame(kind)) {
-        CxSceneVantoGame* game = CxSceneVantoGame::create();
-        if (game && game->start(stage, true) && CxHelper::replaceScene(game)) return true;
+        if (CxHelper::replaceScene(CxSceneRouter::m_thisGlobal.makePlay(stage))) return true;
     }
     if (m_currentLayer == m_layerWorld && m_state == kStateWorld) m_layerWorld->setEnable(true);
     return false;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/CxAppDelegate.h"
+#include "delegate/CxAppDelegate.h"
 #include "engine/Application.h"
 #include "engine/Diagnostics.h"
 #include "engine/Director.h"

@@ -154,7 +154,8 @@ TEST_F(CxLayerCommonTest, SubclassesMayLeaveTouchesAndKeysAlone) {
 
 TEST_F(CxLayerCommonTest, BackgroundsCoverTheWindowAboveTheGivenZ) {
     ASSERT_TRUE(apptest::useContentPack({"common.plist"}));
-    ccx::CCxUtilScreen::m_thisGlobal.init(true, 640, 1024, 0, 100);
+    ccx::CCxUtilScreen::m_thisGlobal.init(ccx::CCxUtilScreen::Fit::kShowAll, ccx::kDesignWidth, ccx::kDesignHeight, 0,
+                                          ccx::kDesignBottomBand);
 
     engine::Sprite* picture = layer->createBackgroundSprite("cu_panel_large.png", Color4B(10, 20, 30, 40), 4);
     ASSERT_NE(picture, nullptr);

@@ -113,7 +113,8 @@ class BarrierContrast : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ui.loadAtlases({}));
-        ccx::CCxUtilScreen::m_thisGlobal.init(true, 640, 1024, 0, 100);
+        ccx::CCxUtilScreen::m_thisGlobal.init(ccx::CCxUtilScreen::Fit::kShowAll, ccx::kDesignWidth, ccx::kDesignHeight,
+                                              0, ccx::kDesignBottomBand);
         const content::Manifest manifest = contenttest::packManifest();
         for (const content::ManifestAtlas& atlas : manifest.atlases) {
             for (const content::ManifestFrame& frame : atlas.frames) {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/CxAppDelegate.h"
 #include "app/CxPlatformAccess.h"
 #include "app/CxPlatformBridgeAbstruct.h"
 #include "ccx/CCxStringResource.h"
+#include "delegate/CxAppDelegate.h"
 #include "engine/Diagnostics.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "FaultTestSupport.h"
-#include "app/CxAppDelegate.h"
 #include "app/CxNodeSaveNotice.h"
 #include "app/CxPlatformAccess.h"
 #include "app/CxPlatformBridgeAbstruct.h"
 #include "app/CxSavePoint.h"
 #include "ccx/CCxStringResource.h"
+#include "delegate/CxAppDelegate.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/HeadlessHost.h"

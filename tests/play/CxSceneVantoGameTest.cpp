@@ -1,5 +1,6 @@
 #include "play/CxSceneVantoGame.h"
 
+#include "app/CxLayerHowto.h"
 #include "app/CxPlatformAccess.h"
 #include "app/CxPlatformBridgeAbstruct.h"
 #include "ccx/CCxTableView.h"
@@ -8,7 +9,6 @@
 #include "engine/RenderTexture.h"
 #include "engine/SpriteBatchNode.h"
 #include "physics/CxCarton.h"
-#include "play/CxLayerHowto.h"
 #include "play/CxLayerVantoBack.h"
 #include "play/CxLayerVantoFailed.h"
 #include "play/CxLayerVantoFront.h"

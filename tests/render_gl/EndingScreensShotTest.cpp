@@ -37,7 +37,8 @@ protected:
         const char* dir = std::getenv("ZELLRUN_CONTENT_DIR");
         ASSERT_NE(dir, nullptr);
         engine::FileUtils::getInstance()->setSearchPaths({std::string(dir) + "/"});
-        ccx::CCxUtilScreen::m_thisGlobal.init(true, 640, 1024, 0, 100);
+        ccx::CCxUtilScreen::m_thisGlobal.init(ccx::CCxUtilScreen::Fit::kShowAll, ccx::kDesignWidth, ccx::kDesignHeight,
+                                              0, ccx::kDesignBottomBand);
         CxGameEntity::m_thisGlobal.resetAllData();
         srand48(7);
         engine::seedRandom(7);

@@ -28,8 +28,6 @@ const Rgba kLowerRight{240, 210, 40, 255};
 const Rgba kRest{90, 90, 90, 255};
 
 constexpr int kLoupeZOrder = 3;
-// The band below the play field, as the game fits the screen.
-constexpr float kBottomBand = 100;
 // A quarter of the lens as drawn (288 units across), and a probe at its middle.
 constexpr float kLensQuarter = CxSpriteLoupe::kWindowSize * CxSpriteLoupe::kLensScale / 2;
 constexpr float kProbeInset = kLensQuarter / 2;
@@ -67,9 +65,10 @@ protected:
         engine::FileUtils::getInstance()->setSearchPaths({std::string(dir) + "/"});
         engine::SpriteFrameCache::getInstance()->removeAllSpriteFrames();
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addAtlas("game_ui_01.plist"));
-        ccx::CCxUtilScreen::m_thisGlobal.init(true, 640, 1024, 0, kBottomBand);
+        ccx::CCxUtilScreen::m_thisGlobal.init(ccx::CCxUtilScreen::Fit::kShowAll, ccx::kDesignWidth, ccx::kDesignHeight,
+                                              0, ccx::kDesignBottomBand);
         const ccx::CCxUtilScreen& screen = ccx::CCxUtilScreen::m_thisGlobal;
-        fieldSize = engine::Size(std::floor(screen.m_winWidth), std::floor(screen.m_winHeight - kBottomBand));
+        fieldSize = engine::Size(std::floor(screen.m_winWidth), std::floor(screen.m_winHeight - ccx::kDesignBottomBand));
         field = engine::RenderTexture::create(static_cast<int>(fieldSize.width), static_cast<int>(fieldSize.height));
         ASSERT_NE(field, nullptr);
         painter = PaintInto::create(field);

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "app/CxAppDelegate.h"
 #include "app/CxNodeSaveNotice.h"
 #include "app/CxPlatformAccess.h"
 #include "app/CxSavePoint.h"
 #include "ccx/CCxStringResource.h"
+#include "delegate/CxAppDelegate.h"
 #include "engine/Application.h"
 #include "engine/Diagnostics.h"
 #include "engine/Director.h"

@@ -45,7 +45,8 @@ protected:
         ASSERT_NE(dir, nullptr);
         engine::FileUtils::getInstance()->setSearchPaths({std::string(dir) + "/"});
         loadContent();
-        ccx::CCxUtilScreen::m_thisGlobal.init(true, 640, 1024, 0, 100);
+        ccx::CCxUtilScreen::m_thisGlobal.init(ccx::CCxUtilScreen::Fit::kShowAll, ccx::kDesignWidth, ccx::kDesignHeight,
+                                              0, ccx::kDesignBottomBand);
         CxGameEntity::m_thisGlobal.resetAllData();
         CxGameEntity::m_thisGlobal.m_stageIndex = 4;
         srand48(7);

@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/HeadlessHost.h"
 #include "kit/CxReplay.h"
 #include "support/TempDir.h"
+#include "title/CxSceneTitle.h"
 
 namespace {
 
@@ -110,6 +112,26 @@ TEST(CxReplayPlayerTest, ReplaysTheGameRefusesAreReported) {
     replay.frameWidth = 540;
     EXPECT_FALSE(CxReplayPlayer::play(replay, host, outcome, error));
     EXPECT_EQ(error, "the host's frame is 640 x 1024, the replay's 540 x 1024");
+}
+
+// The back key pauses the stage, and once the pause layer has come in, leaves it for the stage
+// select: play ends there, and the scene the game goes on to is the title, as in the game.
+TEST(CxReplayPlayerTest, AReplayThatLeavesTheStageGoesOnToTheTitle) {
+    CxReplay replay = recordedThrow();
+    replay.events.clear();
+    replay.events.push_back({10, CxReplay::kBack, 0, 0});
+    replay.events.push_back({90, CxReplay::kBack, 0, 0});
+    const char* content = std::getenv("ZELLRUN_CONTENT_DIR");
+    ASSERT_NE(content, nullptr);
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(content) + "/"});
+    engine::HeadlessHost host(engine::Size(float(replay.frameWidth), float(replay.frameHeight)));
+    CxReplayPlayer::Outcome outcome;
+    std::string error;
+    ASSERT_TRUE(CxReplayPlayer::play(replay, host, outcome, error, 200)) << error;
+    EXPECT_EQ(outcome.result, CxReplayPlayer::kUnfinished);
+    EXPECT_LT(outcome.frames, 200) << "play ends where the stage is left";
+    host.step(60);  // the fade through black
+    EXPECT_NE(dynamic_cast<CxSceneTitle*>(engine::Director::getInstance()->getRunningScene()), nullptr);
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ protected:
         m_host = std::make_unique<engine::HeadlessHost>(engine::Size(kWidth, kHeight));
         m_host->getView()->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::SHOW_ALL);
         if (!m_gl.install(*m_host)) GTEST_SKIP() << "no EGL context on this machine: " << m_gl.getError();
-        ccx::CCxUtilScreen::m_thisGlobal.init(true, kWidth, kHeight, 0, 100);
+        ccx::CCxUtilScreen::m_thisGlobal.init(ccx::CCxUtilScreen::Fit::kShowAll, ccx::kDesignWidth, ccx::kDesignHeight,
+                                              0, ccx::kDesignBottomBand);
         m_scene = engine::Scene::create();
         m_scene->addChild(engine::LayerColor::create(engine::Color4B(255, 255, 255, 255)), -10);
         engine::Director::getInstance()->runWithScene(m_scene);

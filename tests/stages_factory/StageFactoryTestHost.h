@@ -19,7 +19,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(ui.loadAtlases({})) << "content pack missing: set ZELLRUN_CONTENT_DIR";
         engine::SpriteFrameCache::getInstance()->removeAllSpriteFrames();
-        ccx::CCxUtilScreen::m_thisGlobal.init(true, 640, 1024, 0, 100);
+        ccx::CCxUtilScreen::m_thisGlobal.init(ccx::CCxUtilScreen::Fit::kShowAll, ccx::kDesignWidth, ccx::kDesignHeight,
+                                              0, ccx::kDesignBottomBand);
     }
 
     // A physics world layer in the running scene.

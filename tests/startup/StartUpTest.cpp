@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "app/CxAppDelegate.h"
 #include "app/CxPlatformAccess.h"
 #include "app/CxPlatformBridgeAbstruct.h"
 #include "app/CxSceneStarter.h"
 #include "ccx/CCxAudioManager.h"
 #include "ccx/CCxStringResource.h"
 #include "ccx/CCxUtilScreen.h"
+#include "delegate/CxAppDelegate.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

@@ -9,6 +9,7 @@
 #include "ccx/CCxAudioManager.h"
 #include "ccx/CCxStringResource.h"
 #include "ccx/CCxUtilScreen.h"
+#include "delegate/CxSceneMakers.h"
 #include "engine/MenuItem.h"
 #include "engine/Node.h"
 #include "engine/NullAudio.h"
@@ -19,8 +20,9 @@
 namespace testsupport {
 
 // The base of the screens' fixtures: a scene host with the given atlases of the content pack and
-// its string table loaded, the screen fitted as the game does (a bottom band of 100 units), sound
-// effects on and fixed random seeds. An area's fixture names its atlases, and after this SetUp sets
+// its string table loaded, the screen fitted to the design size as the game does, the scene router
+// filled with the screens' makers as the application fills it (so a screen opens the others without
+// the app delegate), sound effects on and fixed random seeds. An area's fixture names its atlases, and after this SetUp sets
 // the progress model and whatever else its screens need.
 class SceneTest : public ::testing::Test {
 protected:
@@ -30,7 +32,9 @@ protected:
         ASSERT_TRUE(ui.loadAtlases(m_atlases));
         const char* dir = std::getenv("ZELLRUN_CONTENT_DIR");
         ccx::CCxStringResource::m_thisGlobal.load((std::string(dir) + "/string.xml").c_str());
-        ccx::CCxUtilScreen::m_thisGlobal.init(true, 640, 1024, 0, 100);
+        ccx::CCxUtilScreen::m_thisGlobal.init(ccx::CCxUtilScreen::Fit::kShowAll, ccx::kDesignWidth, ccx::kDesignHeight, 0,
+                                              ccx::kDesignBottomBand);
+        fillSceneRouter();
         ccx::CCxAudioManager::m_thisGlobal.setEnabledEffect(true);
         srand48(7);
         engine::seedRandom(7);

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/CxLayerHowto.h"
 #include "engine/Diagnostics.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Transition.h"
-#include "play/CxLayerHowto.h"
 #include "play/CxLayerVantoPause.h"
 #include "play/CxSceneVantoGame.h"
 #include "title/CxLayerQuery.h"

@@ -21,9 +21,6 @@ namespace titlescreens {
 
 namespace {
 
-constexpr float kDesignWidth = 640;
-constexpr float kDesignHeight = 1024;
-constexpr float kBottomBand = 100;  // the band under the active area, as the game fits the screen
 constexpr double kStep = 1.0 / 10;  // seconds per frame while pages turn: only where actions end matters
 constexpr double kTurn = 1.6;      // seconds: a turn (0.76 s), then the stage select's header sliding in (0.8 s)
 constexpr int kInkDifference = 24;  // a channel changing by more than this is the node's own pixel
@@ -81,14 +78,15 @@ double luminance(const rendergl::Rgba& c) {
 
 void TitleScreens::SetUp() {
     const Window& w = GetParam();
-    startHost(engine::Size(w.width, w.height), engine::Size(kDesignWidth, kDesignHeight));
+    startHost(engine::Size(w.width, w.height), engine::Size(ccx::kDesignWidth, ccx::kDesignHeight));
     if (IsSkipped()) return;
     const char* dir = std::getenv("ZELLRUN_CONTENT_DIR");
     ASSERT_NE(dir, nullptr);
     engine::FileUtils::getInstance()->setSearchPaths({std::string(dir) + "/"});
     host().setWritablePath(m_saves.path());
     host().setLanguage(std::string(w.lang) == "ja" ? engine::LanguageType::JAPANESE : engine::LanguageType::ENGLISH);
-    ccx::CCxUtilScreen::m_thisGlobal.init(true, kDesignWidth, kDesignHeight, 0, kBottomBand);
+    ccx::CCxUtilScreen::m_thisGlobal.init(ccx::CCxUtilScreen::Fit::kShowAll, ccx::kDesignWidth, ccx::kDesignHeight, 0,
+                                          ccx::kDesignBottomBand);
     const std::string strings = std::string(dir) + "/" + CxHelper::getLocalizedFileName("string.xml");
     ccx::CCxStringResource::m_thisGlobal.load(strings.c_str());
     ASSERT_FALSE(ccx::CCxStringResource::m_thisGlobal.m_strings.empty()) << strings;

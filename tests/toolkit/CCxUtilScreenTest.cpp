@@ -35,7 +35,7 @@ TEST(CCxUtilScreenTest, FitsTheDesignSizeToTheFrame) {
         SCOPED_TRACE(c.frame.width);
         engine::HeadlessHost host(c.frame);
         CCxUtilScreen screen;
-        screen.init(true, 640, 1024, 0, 100);
+        screen.init(CCxUtilScreen::Fit::kShowAll, ccx::kDesignWidth, ccx::kDesignHeight, 0, ccx::kDesignBottomBand);
         EXPECT_NEAR(screen.m_winWidth, c.winWidth, 0.01f);
         EXPECT_NEAR(screen.m_winHeight, c.winHeight, 0.01f);
         EXPECT_NEAR(screen.m_viewScale, c.viewScale, 1e-5f);
@@ -56,7 +56,7 @@ TEST(CCxUtilScreenTest, FitsTheDesignSizeToTheFrame) {
 TEST(CCxUtilScreenTest, TallPhoneGeometryAndScaledOffsets) {
     engine::HeadlessHost host(Size(1080, 1920));
     CCxUtilScreen screen;
-    screen.init(true, 640, 1024, 0, 100);
+    screen.init(CCxUtilScreen::Fit::kShowAll, ccx::kDesignWidth, ccx::kDesignHeight, 0, ccx::kDesignBottomBand);
     EXPECT_NEAR(screen.m_activeTop, 1137.78f, 0.01f);
     EXPECT_NEAR(screen.m_activeCX, 320, 1e-4f);
     EXPECT_NEAR(screen.m_activeCY, 618.89f, 0.01f);
@@ -70,7 +70,7 @@ TEST(CCxUtilScreenTest, TallPhoneGeometryAndScaledOffsets) {
 TEST(CCxUtilScreenTest, MarginsShapeTheActiveArea) {
     engine::HeadlessHost host(Size(640, 1024));
     CCxUtilScreen screen;
-    screen.init(false, 640, 1024, 24, 100);
+    screen.init(CCxUtilScreen::Fit::kKeep, ccx::kDesignWidth, ccx::kDesignHeight, 24, ccx::kDesignBottomBand);
     EXPECT_EQ(screen.m_activeTop, 1000);
     EXPECT_EQ(screen.m_activeHeight, 900);
     EXPECT_EQ(screen.m_activeCY, 550);
@@ -79,7 +79,7 @@ TEST(CCxUtilScreenTest, MarginsShapeTheActiveArea) {
 TEST(CCxUtilScreenTest, FitsSpritesOverTheWindow) {
     engine::HeadlessHost host(Size(1080, 1920));
     CCxUtilScreen screen;
-    screen.init(true, 640, 1024, 0, 100);
+    screen.init(CCxUtilScreen::Fit::kShowAll, ccx::kDesignWidth, ccx::kDesignHeight, 0, ccx::kDesignBottomBand);
     engine::Sprite* stretched = engine::Sprite::create();
     stretched->setTextureRect(engine::Rect(0, 0, 320, 512));
     stretched->setPosition(Vec2(9, 9));

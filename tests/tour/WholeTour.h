@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "app/CxAppDelegate.h"
+#include "app/CxLayerHowto.h"
 #include "app/CxPlatformAccess.h"
 #include "app/CxPlatformBridgeAbstruct.h"
 #include "ccx/CCxStringResource.h"
 #include "ccx/CCxTableView.h"
+#include "delegate/CxAppDelegate.h"
 #include "ending/CxLayerEnding.h"
 #include "ending/CxSceneEnding.h"
 #include "engine/Director.h"
@@ -28,7 +29,6 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
-#include "play/CxLayerHowto.h"
 #include "play/CxLayerVantoGame.h"
 #include "play/CxLayerVantoResult.h"
 #include "kit/CxReplay.h"

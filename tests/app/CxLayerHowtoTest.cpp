@@ -1,13 +1,13 @@
-#include "play/CxLayerHowto.h"
+#include "app/CxLayerHowto.h"
 
 #include <set>
 
+#include "app/data/HowtoPages.h"
 #include "ccx/CCxMenuItemSprite.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
-#include "play/data/HowtoPages.h"
 #include "tests/play/ScreensTestHost.h"
 
 using engine::Vec2;

@@ -1,4 +1,4 @@
-#include "play/data/HowtoPages.h"
+#include "app/data/HowtoPages.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "play/CxLayerHowto.h"
+#include "app/CxLayerHowto.h"
 
 #include "app/CxHelper.h"
+#include "app/data/HowtoPages.h"
 #include "ccx/CCxMenuItemSprite.h"
 #include "ccx/CCxUtilScreen.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "play/data/HowtoPages.h"
 
 CxLayerHowto* CxLayerHowto::create() {
     CxLayerHowto* layer = new (std::nothrow) CxLayerHowto();

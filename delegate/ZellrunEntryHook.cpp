@@ -1,7 +1,7 @@
 #include <memory>
 
-#include "app/CxAppDelegate.h"
 #include "app/CxPlatformAccess.h"
+#include "delegate/CxAppDelegate.h"
 #include "engine/Application.h"
 #include "engine/Jni.h"
 #include "platform/CxPlatformBridge.h"

@@ -1,4 +1,4 @@
-#include "app/CxAppDelegate.h"
+#include "delegate/CxAppDelegate.h"
 
 #include "app/CxPlatformAccess.h"
 #include "app/CxPlatformBridgeAbstruct.h"
@@ -7,6 +7,7 @@
 #include "app/CxSceneStarter.h"
 #include "ccx/CCxAudioManager.h"
 #include "ccx/CCxUtilScreen.h"
+#include "delegate/CxSceneMakers.h"
 #include "engine/Configuration.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
@@ -37,9 +38,11 @@ void CxAppDelegate::initGLContextAttrs() {
 bool CxAppDelegate::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
     if (!director->getView()) director->setView(engine::GLView::create("ZELLRUNVIEW"));
-    ccx::CCxUtilScreen::m_thisGlobal.init(true, ccx::kDesignWidth, ccx::kDesignHeight, 0, ccx::kDesignBottomBand);
+    ccx::CCxUtilScreen::m_thisGlobal.init(ccx::CCxUtilScreen::Fit::kShowAll, ccx::kDesignWidth, ccx::kDesignHeight, 0,
+                                          ccx::kDesignBottomBand);
     director->setAnimationInterval(1.0 / 60);
     engine::Configuration::getInstance()->loadConfigFile("config_app.plist");
+    fillSceneRouter();
 
     CxSceneStarter* starter = CxSceneStarter::create();
     if (!starter) return true;
