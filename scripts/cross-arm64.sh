@@ -63,7 +63,8 @@ for need in "$native_tool" "$content/manifest"; do
 done
 
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELLRUN_DESKTOP=OFF -DZELLRUN_JNI=OFF -DZELLRUN_TESTS=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" -DZELLRUN_DESKTOP=OFF -DZELLRUN_JNI=OFF -DZELLRUN_TESTS=OFF \
   -DZELLRUN_BENCH=OFF -DZELLRUN_CONTENT_GEN=OFF -DZELLRUN_CONTENT_PACK_DIR="$content" >/dev/null
 cmake --build "$build" -j "$jobs" --target zellrun-tool >/dev/null
 arm64_tool=$(realpath "$build")/tools/zellrun-tool
@@ -97,7 +98,7 @@ for replay in "${replays[@]}"; do
   outcome_a=$(tail -n 1 "$a")
   outcome_b=$(tail -n 1 "$b")
   steps=$(grep -c '^step ' "$a" || true)
-  step=$(diff <(grep '^step ' "$a") <(grep '^step ' "$b") | awk '/^[<>] step / { print $3; exit }')
+  step=$(diff <(grep '^step ' "$a") <(grep '^step ' "$b") | awk '/^[<>] step / { print $3; exit }' || true)
   if [[ ! "$outcome_a" =~ ^(cleared|failed|unfinished)\ grabs ]]; then
     echo "cross-arm64: the native tool did not play $replay: $outcome_a" >&2
     exit 1
