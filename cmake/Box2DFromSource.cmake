@@ -41,12 +41,11 @@ target_include_directories(box2d PRIVATE ${box2d_dir}/src)
 # Its own sources are compiled as released, without our warnings (GCC finds three in them: an unused
 # variable in each of two joints, a memset over a tree node), which are not ours to mend.
 target_compile_options(box2d PRIVATE -w)
-if(ZELLRUN_SANITIZE)
-  # b2Joint::Destroy reads the joint's type after running its destructor, which the sanitizer's
-  # dynamic type check (vptr) reports on every joint destroyed. The read is harmless with the block
-  # allocator Box2D frees into; every other check stays on for Box2D's sources.
-  target_compile_options(box2d PRIVATE -fno-sanitize=vptr)
-endif()
+# b2Joint::Destroy reads the joint's type after running its destructor, which UBSan's dynamic type
+# check (vptr) reports on every joint destroyed. The read is harmless with the block allocator Box2D
+# frees into; every other check stays on for Box2D's sources in sanitizer and fuzzing builds (the
+# flag changes nothing in a build without UBSan).
+target_compile_options(box2d PRIVATE -fno-sanitize=vptr)
 # The Android library and the Java harness take it into a shared library.
 set_target_properties(box2d PROPERTIES POSITION_INDEPENDENT_CODE ON)
 add_library(box2d::box2d ALIAS box2d)
