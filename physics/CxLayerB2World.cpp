@@ -1,9 +1,19 @@
 #include "physics/CxLayerB2World.h"
 
 #include <new>
+#include <utility>
 
 #include "physics/CxCartonComment.h"
 #include "physics/CxSpriteBody.h"
+
+namespace {
+
+CxLayerB2World::StepObserver& stepObserver() {
+    static CxLayerB2World::StepObserver observer;
+    return observer;
+}
+
+}  // namespace
 
 void CxLayerB2World::CxDestructionListener::SayGoodbye(b2Joint* joint) {
     m_layer->onB2_SayGoodbye(joint);
@@ -25,6 +35,15 @@ CxLayerB2World* CxLayerB2World::create() {
     }
     delete layer;
     return nullptr;
+}
+
+void CxLayerB2World::setStepObserver(StepObserver observer) {
+    stepObserver() = std::move(observer);
+}
+
+void CxLayerB2World::stepWorld(float timeStep, int velocityIterations, int positionIterations) {
+    m_world->Step(timeStep, velocityIterations, positionIterations);
+    if (stepObserver()) stepObserver()(*m_world);
 }
 
 CxLayerB2World::CxLayerB2World()

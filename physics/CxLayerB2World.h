@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -34,8 +35,16 @@ public:
         b2Fixture* m_fixture = nullptr;  // the fixture found
     };
 
+    // Sees a world just after each of its steps; the replay tool's trace hashes it.
+    using StepObserver = std::function<void(const b2World& world)>;
+
     static CxLayerB2World* create();
     ~CxLayerB2World() override;
+
+    // Steps m_world once by `timeStep` seconds, then shows it to the step observer, if one is set.
+    void stepWorld(float timeStep, int velocityIterations, int positionIterations);
+    // One observer for every play field of the process; an empty one for none (the default).
+    static void setStepObserver(StepObserver observer);
 
     // Appends the body to the list and adds it as a child at that z-order; ignores null.
     virtual void addSpriteBody(CxSpriteBody* body, int zOrder);

@@ -125,7 +125,7 @@ void CxLayerVantoGame::setState(int state) {
 
 void CxLayerVantoGame::start() {
     if (m_state != kStateCreated) return;
-    for (int i = 0; i < kSettleSteps; ++i) m_world->Step(kStep, kSettleVelocityIterations, kSettlePositionIterations);
+    for (int i = 0; i < kSettleSteps; ++i) stepWorld(kStep, kSettleVelocityIterations, kSettlePositionIterations);
     callBodys_updateTransformByBody();
     callBodys_onAfterReady();
     setState(kStatePlaying);
@@ -167,7 +167,7 @@ void CxLayerVantoGame::update(float dt) {
 void CxLayerVantoGame::updatePlay(float dt) {
     m_stepTime += dt;
     while (m_stepTime >= kStep) {
-        m_world->Step(kStep, kVelocityIterations, kPositionIterations);
+        stepWorld(kStep, kVelocityIterations, kPositionIterations);
         m_stepTime -= kStep;
     }
     callBodys_updateTransformByBody();
@@ -216,7 +216,7 @@ void CxLayerVantoGame::updatePlay(float dt) {
 void CxLayerVantoGame::updateSlowMotion(float dt) {
     m_stepTime += dt;
     while (m_stepTime >= kStep) {
-        m_world->Step(kSlowMotionStep, kVelocityIterations, kPositionIterations);
+        stepWorld(kSlowMotionStep, kVelocityIterations, kPositionIterations);
         m_stepTime -= kStep;
     }
     callBodys_updateTransformByBody();

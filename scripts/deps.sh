@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs; packages already present are skipped.
+# Installs the Debian packages the build needs (packages already present are skipped) and fetches
+# Box2D's source package, which the build compiles (scripts/deb-source.sh; cached outside the tree).
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
-  libbox2d-dev libtinyxml2-dev libpng-dev libfreetype-dev libcairo2-dev libmp3lame-dev
+  cmake g++ make pkg-config dpkg-dev
+  libtinyxml2-dev libpng-dev libfreetype-dev libcairo2-dev libmp3lame-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-droid-fallback
   libxml2-utils clang libclang-rt-dev
@@ -18,10 +19,12 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -ne 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "installing: ${missing[*]}" >&2
+  $sudo apt-get update -q >&2
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}" >&2
+fi
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "installing: ${missing[*]}" >&2
-$sudo apt-get update -q >&2
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}" >&2
+bash "$(dirname "$0")/deb-source.sh" box2d >/dev/null

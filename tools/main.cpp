@@ -15,7 +15,7 @@ const ToolCommand kCommands[] = {
     {"anims", runAnimsCommand, "anims stats           print per alien character its faces, entries, lists, comment styles and keys"},
     {"content", runContentCommand, "content check [DIR]   check that every name the game uses exists in the content pack"},
     {"save", runSaveCommand, "save dump|verify FILE  print a save file's progress as JSON, or check that it loads"},
-    {"replay", runReplayCommand, "replay FILE [--content DIR]  play a replay back headless and print its outcome"},
+    {"replay", runReplayCommand, "replay FILE [--content DIR] [--trace]  play a replay back headless and print its outcome (--trace: a hash of the world after every step)"},
     {"stages", runStagesCommand, "stages compare [--root DIR]  compare the stage set files with the compiled tables"},
     {"stages", runStagesCommand, "stages check [--stage INDEX] [--content DIR]  build, settle and play every stage untouched, and check it"},
     {"stages", runStagesCommand, "stages solve [--stage INDEX] [--jobs N] [--out DIR] [--table FILE] [--content DIR]  play the stages with the search bot"},

@@ -22,7 +22,7 @@ std::string floatLiteral(float value) {
 }
 
 std::string subName(size_t sub) {
-    char name[16];
+    char name[32];  // "s_sub" and up to 20 digits
     std::snprintf(name, sizeof name, "s_sub%03zu", sub);
     return name;
 }

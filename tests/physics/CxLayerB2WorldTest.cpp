@@ -164,4 +164,25 @@ TEST_F(CxLayerB2WorldTest, TheSpriteFollowsItsBody) {
     EXPECT_EQ(body->GetPosition(), b2Vec2(-2.0f, 3.0f));
 }
 
+TEST_F(CxLayerB2WorldTest, TheStepObserverSeesTheWorldAfterEveryStepUntilItIsCleared) {
+    b2Body* box = createBody(layer->m_world, b2_dynamicBody, 0, 10);
+    b2PolygonShape square;
+    square.SetAsBox(0.5f, 0.5f);
+    box->CreateFixture(&square, 1.0f);
+    std::vector<float> heights;
+    CxLayerB2World::setStepObserver([&](const b2World& world) {
+        EXPECT_EQ(&world, layer->m_world);
+        heights.push_back(world.GetBodyList()->GetPosition().y);
+    });
+    layer->stepWorld(1.0f / 60, 8, 3);
+    layer->stepWorld(1.0f / 60, 8, 3);
+    CxLayerB2World::setStepObserver(nullptr);
+    layer->stepWorld(1.0f / 60, 8, 3);
+
+    ASSERT_EQ(heights.size(), 2u);
+    EXPECT_LT(heights[0], 10.0f);  // seen after the step, falling
+    EXPECT_LT(heights[1], heights[0]);
+    EXPECT_LT(box->GetPosition().y, heights[1]);  // the third step went unseen
+}
+
 }  // namespace
