@@ -1,5 +1,6 @@
 // A crowd of talking aliens stays readable: no comment is drawn across another one, nor cut at the
 // window's edge.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ccx/CCxStringResource.h"
+#include "ccx/CCxUtilScreen.h"
 #include "engine/Random.h"
 #include "physics/CxCartonComment.h"
 #include "tests/play/GameField.h"
@@ -54,18 +56,21 @@ TEST(CxLayerVantoGameComments, TwelveTalkingAliensNeverDrawTwoCommentsAcrossEach
         }
         field.layer->start();
 
+        // A comment is said anew when it was not on the layer the frame before (the allocator may
+        // give a later comment the address of one long gone, so addresses alone do not count them).
         int mostAtOnce = 0;
-        std::vector<const engine::Node*> seen;
+        int said = 0;
+        std::vector<engine::Node*> before;
         for (int frame = 0; frame < kFrames; ++frame) {
             field.ui.step();
-            const std::vector<engine::Node*>& comments = field.layer->m_commentLayer->getChildren();
+            const std::vector<engine::Node*> comments = field.layer->m_commentLayer->getChildren();
             mostAtOnce = std::max(mostAtOnce, static_cast<int>(comments.size()));
             for (size_t i = 0; i < comments.size(); ++i) {
-                if (std::find(seen.begin(), seen.end(), comments[i]) == seen.end()) seen.push_back(comments[i]);
+                if (std::find(before.begin(), before.end(), comments[i]) == before.end()) ++said;
                 const engine::Rect box = drawnBox(comments[i]);
                 const Vec2 low = comments[i]->getParent()->convertToWorldSpace(box.origin);
                 const Vec2 high = comments[i]->getParent()->convertToWorldSpace(Vec2(box.getMaxX(), box.getMaxY()));
-                ASSERT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= 640 && high.y <= 1024)
+                ASSERT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= ccx::kDesignWidth && high.y <= ccx::kDesignHeight)
                     << "frame " << frame << ": \"" << static_cast<engine::Label*>(comments[i])->getString()
                     << "\" runs out of the window";
                 for (size_t j = i + 1; j < comments.size(); ++j) {
@@ -74,10 +79,11 @@ TEST(CxLayerVantoGameComments, TwelveTalkingAliensNeverDrawTwoCommentsAcrossEach
                         << "\" crosses \"" << static_cast<engine::Label*>(comments[j])->getString() << "\"";
                 }
             }
+            before = comments;
         }
         // The aliens did talk, several at once.
         EXPECT_GE(mostAtOnce, 3);
-        EXPECT_GE(seen.size(), 20u);
+        EXPECT_GE(said, 20);
     }
 }
 
