@@ -41,6 +41,7 @@ public:
     // Replaces the pixels of the page at (x, y) with those of `area` of `source`.
     void copyFrom(const Surface& source, const PixelRect& area, int x, int y);
 
+    // As an RGBA PNG that decodes fast (PngFile.h).
     bool writePng(const std::string& path) const;
 
 private:
