@@ -114,8 +114,9 @@ private:
 double stripPixels(const FrameCounter& counter, const NullBackend::Call& call) {
     const auto attribute = std::find_if(call.stripAttributes.begin(), call.stripAttributes.end(),
                                         [](const NullBackend::StripAttribute& a) { return a.name == "a_position"; });
-    const auto matrix = std::find_if(call.stripMatrices.begin(), call.stripMatrices.end(),
-                                     [](const std::pair<std::string, Mat4>& m) { return m.first == Program::kMVPMatrixUniform; });
+    const auto matrix =
+        std::find_if(call.stripMatrices.begin(), call.stripMatrices.end(),
+                     [](const std::pair<std::string, Mat4>& m) { return m.first == Program::kMVPMatrixUniform; });
     if (attribute == call.stripAttributes.end() || matrix == call.stripMatrices.end()) return 0;
     const size_t components = static_cast<size_t>(std::max(attribute->components, 1));
     std::vector<Vec3> points;

@@ -97,9 +97,10 @@ private:
                                 r.trimX + r.width <= r.sourceWidth && r.trimY + r.height <= r.sourceHeight;
             const bool kept = !f.whole || (r.width == f.width && r.height == f.height);
             if (r.sourceWidth != f.width || r.sourceHeight != f.height || !inside || !kept) {
-                problem("frame " + f.name + " in " + name + " is " + sizeText(r.width, r.height) + " at (" +
-                        std::to_string(r.trimX) + "," + std::to_string(r.trimY) + ") of its source " + sizeText(r.sourceWidth, r.sourceHeight) +
-                        ", manifest says " + sizeText(f.width, f.height) + (f.whole ? " whole" : ""));
+                const std::string at = "(" + std::to_string(r.trimX) + "," + std::to_string(r.trimY) + ")";
+                problem("frame " + f.name + " in " + name + " is " + sizeText(r.width, r.height) + " at " + at +
+                        " of its source " + sizeText(r.sourceWidth, r.sourceHeight) + ", manifest says " +
+                        sizeText(f.width, f.height) + (f.whole ? " whole" : ""));
             }
         }
     }
