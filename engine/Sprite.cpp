@@ -52,7 +52,7 @@ Sprite::~Sprite() {
 
 bool Sprite::init() {
     resetLook();
-    setTextureAndRect(nullptr, Rect::ZERO, false, Rect::ZERO);
+    setTextureAndRect(nullptr, Rect::ZERO, false, Rect::ZERO, Size::ZERO);
     safeRelease(m_spriteFrame);
     setContentSize(Size::ZERO);
     return true;
@@ -78,7 +78,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
     if (!texture) return false;
     resetLook();
     safeRelease(m_spriteFrame);
-    setTextureAndRect(texture, rect, false, Rect(Vec2::ZERO, rect.size));
+    setTextureAndRect(texture, rect, false, Rect(Vec2::ZERO, rect.size), rect.size);
     setContentSize(rect.size);
     return true;
 }
@@ -106,21 +106,31 @@ void Sprite::applyFrame(SpriteFrame* frame) {
     // A trimmed picture sits at its offset from the centre of the untrimmed area.
     const Vec2 origin((original.width - size.width) / 2 + frame->getOffset().x,
                       (original.height - size.height) / 2 + frame->getOffset().y);
-    setTextureAndRect(frame->getTexture(), frame->getRect(), frame->isRotated(), Rect(origin, size));
+    setTextureAndRect(frame->getTexture(), frame->getRect(), frame->isRotated(), Rect(origin, size), original);
     setContentSize(original);
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
-    setTextureAndRect(m_texture, rect, false, Rect(Vec2::ZERO, rect.size));
+    setTextureAndRect(m_texture, rect, false, Rect(Vec2::ZERO, rect.size), rect.size);
     setContentSize(rect.size);
 }
 
-void Sprite::setTextureAndRect(Texture2D* texture, const Rect& rect, bool rotated, const Rect& quadRect) {
+void Sprite::setTextureAndRect(Texture2D* texture, const Rect& rect, bool rotated, const Rect& quadRect,
+                               const Size& quadBox) {
     assignRetained(m_texture, texture);
     m_rect = rect;
     m_rectRotated = rotated;
-    setQuadPositions(m_quad, quadRect);
+    m_quadRect = quadRect;
+    m_quadBox = quadBox;
+    updatePositions();
     updateTexCoords();
+}
+
+void Sprite::updatePositions() {
+    Rect at = m_quadRect;
+    if (m_flippedX) at.origin.x = m_quadBox.width - m_quadRect.getMaxX();
+    if (m_flippedY) at.origin.y = m_quadBox.height - m_quadRect.getMaxY();
+    setQuadPositions(m_quad, at);
 }
 
 void Sprite::updateTexCoords() {
@@ -139,12 +149,14 @@ void Sprite::updateTexCoords() {
 void Sprite::setFlippedX(bool flipped) {
     if (m_flippedX == flipped) return;
     m_flippedX = flipped;
+    updatePositions();
     updateTexCoords();
 }
 
 void Sprite::setFlippedY(bool flipped) {
     if (m_flippedY == flipped) return;
     m_flippedY = flipped;
+    updatePositions();
     updateTexCoords();
 }
 

@@ -43,7 +43,9 @@ public:
     void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return m_rect; }
 
-    // Flips swap the quad's texture coordinates; its positions stay.
+    // Flips swap the quad's texture coordinates. The quad stays where it is, except for a trimmed
+    // frame's: it goes to its mirrored place within the untrimmed picture, so the picture shows
+    // mirrored exactly as the untrimmed one would.
     void setFlippedX(bool flipped);
     void setFlippedY(bool flipped);
     bool isFlippedX() const { return m_flippedX; }
@@ -63,14 +65,19 @@ protected:
 
 private:
     void resetLook();
-    void setTextureAndRect(Texture2D* texture, const Rect& rect, bool rotated, const Rect& quadRect);
+    // `quadRect`: where the quad lies, unflipped, within the `quadBox` of the untrimmed picture.
+    void setTextureAndRect(Texture2D* texture, const Rect& rect, bool rotated, const Rect& quadRect,
+                           const Size& quadBox);
     void applyFrame(SpriteFrame* frame);
+    void updatePositions();
     void updateTexCoords();
 
     Texture2D* m_texture = nullptr;          // retained
     SpriteFrame* m_spriteFrame = nullptr;    // retained
     Rect m_rect;
     bool m_rectRotated = false;
+    Rect m_quadRect;
+    Size m_quadBox;
     bool m_flippedX = false;
     bool m_flippedY = false;
     BlendFunc m_blend;

@@ -9,8 +9,9 @@ class Texture2D;
 // A named picture inside a texture. The rectangle is in texture pixels with its origin at the top-left
 // of the page; its size is the picture as drawn. A rotated frame is stored turned 90° clockwise in the
 // page, so it covers rect.height × rect.width pixels there. The offset and the original size describe
-// trimming (the picture's centre relative to the untrimmed centre, and the untrimmed size); our
-// content pack does not trim, so the original size equals the rectangle's and the offset is zero.
+// trimming (the kept rectangle's centre relative to the untrimmed centre, x right and y up, and the
+// untrimmed size); our content pack trims every frame to its visible pixels and a pixel of border
+// unless its manifest entry keeps it whole.
 class SpriteFrame : public Ref {
 public:
     static SpriteFrame* create(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,

@@ -23,7 +23,8 @@ constexpr int kMaxPageSide = 4096;
 
 // Places the boxes on shelves, tallest first, with `padding` pixels around and between them, on the
 // smallest power-of-two page (sides up to kMaxPageSide) that holds them all. Boxes are neither
-// trimmed nor rotated. False when no page is large enough.
+// trimmed (the atlas painter hands frames over already trimmed) nor rotated. False when no page is
+// large enough.
 bool packShelves(const std::vector<PackBox>& boxes, int padding, PackLayout& layout);
 
 }  // namespace contentgen

@@ -1,7 +1,10 @@
 #include "content/gen/Surface.h"
 
+#include "content/gen/PngFile.h"
+
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace contentgen {
 
@@ -59,8 +62,57 @@ void Surface::extrudeEdges(int x, int y, int w, int h) {
     cairo_surface_mark_dirty(m_surface);
 }
 
+PixelRect Surface::visibleBounds() const {
+    cairo_surface_flush(m_surface);
+    const unsigned char* data = cairo_image_surface_get_data(m_surface);
+    const int stride = cairo_image_surface_get_stride(m_surface);
+    int left = m_width, right = -1, top = m_height, bottom = -1;
+    for (int py = 0; py < m_height; ++py) {
+        const auto* line = reinterpret_cast<const uint32_t*>(data + py * stride);
+        for (int px = 0; px < m_width; ++px) {
+            if ((line[px] >> 24) == 0) continue;  // ARGB32: alpha in the top byte
+            left = std::min(left, px);
+            right = std::max(right, px);
+            top = std::min(top, py);
+            bottom = std::max(bottom, py);
+        }
+    }
+    if (right < 0) return PixelRect();
+    return PixelRect{left, top, right - left + 1, bottom - top + 1};
+}
+
+void Surface::copyFrom(const Surface& source, const PixelRect& area, int x, int y) {
+    cairo_save(m_cr);
+    cairo_set_operator(m_cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(m_cr, source.m_surface, x - area.x, y - area.y);
+    cairo_rectangle(m_cr, x, y, area.width, area.height);
+    cairo_fill(m_cr);
+    cairo_restore(m_cr);
+}
+
 bool Surface::writePng(const std::string& path) const {
-    return cairo_surface_write_to_png(m_surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_flush(m_surface);
+    const unsigned char* data = cairo_image_surface_get_data(m_surface);
+    const int stride = cairo_image_surface_get_stride(m_surface);
+    std::vector<uint8_t> rgba(static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4, 0);
+    for (int py = 0; py < m_height; ++py) {
+        const auto* line = reinterpret_cast<const uint32_t*>(data + py * stride);
+        for (int px = 0; px < m_width; ++px) {
+            const uint32_t pixel = line[px];
+            const uint32_t alpha = pixel >> 24;
+            if (alpha == 0) continue;
+            // Premultiplied to straight alpha, rounded as Cairo's own PNG writer rounds.
+            const auto straight = [&](int shift) {
+                return static_cast<uint8_t>((((pixel >> shift) & 0xff) * 255 + alpha / 2) / alpha);
+            };
+            uint8_t* out = &rgba[(static_cast<size_t>(py) * static_cast<size_t>(m_width) + static_cast<size_t>(px)) * 4];
+            out[0] = straight(16);
+            out[1] = straight(8);
+            out[2] = straight(0);
+            out[3] = static_cast<uint8_t>(alpha);
+        }
+    }
+    return writeRgbaPng(path, m_width, m_height, rgba);
 }
 
 }  // namespace contentgen

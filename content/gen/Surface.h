@@ -9,6 +9,14 @@ struct Rgb {
     double r, g, b;  // 0..1
 };
 
+// A rectangle of pixels, origin at the top-left.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 // A transparent ARGB page to draw on with Cairo, written out as a PNG.
 class Surface {
 public:
@@ -27,6 +35,13 @@ public:
     // sampled with filtering at its edge blends with its own colour instead of the page's gap.
     void extrudeEdges(int x, int y, int w, int h);
 
+    // The smallest rectangle holding every pixel that is not fully transparent; empty (0 x 0) when
+    // the whole page is.
+    PixelRect visibleBounds() const;
+    // Replaces the pixels of the page at (x, y) with those of `area` of `source`.
+    void copyFrom(const Surface& source, const PixelRect& area, int x, int y);
+
+    // As an RGBA PNG that decodes fast (PngFile.h).
     bool writePng(const std::string& path) const;
 
 private:

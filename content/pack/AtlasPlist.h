@@ -3,7 +3,9 @@
 #include <vector>
 
 // The atlas property list the engine's sprite-frame cache reads: frames by name with their
-// rectangle on the page (pixels, origin top-left), never trimmed or rotated.
+// rectangle on the page (pixels, origin top-left), never rotated. A frame may be trimmed: its
+// rectangle then holds part of its picture, whose whole size is the source size; the list writes
+// where that part sits as the "offset" of its centre from the picture's centre (x right, y up).
 namespace content {
 
 struct AtlasFrameRect {
@@ -14,6 +16,8 @@ struct AtlasFrameRect {
     int height = 0;
     int sourceWidth = 0;
     int sourceHeight = 0;
+    int trimX = 0;  // the rectangle's top-left corner within the source picture
+    int trimY = 0;
     bool rotated = false;
 };
 

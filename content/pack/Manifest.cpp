@@ -129,10 +129,12 @@ private:
     void frame(const Words& w) {
         if (!m_atlasOpen) return fail("frame outside an atlas");
         ManifestFrame f;
-        if (!wordCount(w, 3, 4) || !named(w[1], ".png") || !size(w[2], f.width, f.height)) return;
-        if (w.size() == 4) {
-            if (w[3] != "tint") return fail("unknown frame flag '" + w[3] + "'");
-            f.tinted = true;
+        if (!wordCount(w, 3, 5) || !named(w[1], ".png") || !size(w[2], f.width, f.height)) return;
+        for (size_t i = 3; i < w.size(); ++i) {
+            bool& flag = w[i] == "tint" ? f.tinted : f.whole;
+            if (w[i] != "tint" && w[i] != "whole") return fail("unknown frame flag '" + w[i] + "'");
+            if (flag) return fail("frame flag '" + w[i] + "' given twice");
+            flag = true;
         }
         if (!unique(m_frameNames, w[1])) return;
         f.name = w[1];

@@ -11,6 +11,7 @@ struct ManifestFrame {
     int width = 0;
     int height = 0;
     bool tinted = false;  // tinted at run time, so drawn white/light
+    bool whole = false;   // kept at its listed size in the atlas, transparent margin and all
 };
 
 struct ManifestAtlas {

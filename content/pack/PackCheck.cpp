@@ -93,9 +93,14 @@ private:
                 continue;
             }
             const AtlasFrameRect& r = *it->second;
-            if (r.width != f.width || r.height != f.height || r.sourceWidth != f.width || r.sourceHeight != f.height) {
-                problem("frame " + f.name + " in " + name + " is " + sizeText(r.width, r.height) + " (source " +
-                        sizeText(r.sourceWidth, r.sourceHeight) + "), manifest says " + sizeText(f.width, f.height));
+            const bool inside = r.width > 0 && r.height > 0 && r.trimX >= 0 && r.trimY >= 0 &&
+                                r.trimX + r.width <= r.sourceWidth && r.trimY + r.height <= r.sourceHeight;
+            const bool kept = !f.whole || (r.width == f.width && r.height == f.height);
+            if (r.sourceWidth != f.width || r.sourceHeight != f.height || !inside || !kept) {
+                const std::string at = "(" + std::to_string(r.trimX) + "," + std::to_string(r.trimY) + ")";
+                problem("frame " + f.name + " in " + name + " is " + sizeText(r.width, r.height) + " at " + at +
+                        " of its source " + sizeText(r.sourceWidth, r.sourceHeight) + ", manifest says " +
+                        sizeText(f.width, f.height) + (f.whole ? " whole" : ""));
             }
         }
     }

@@ -40,8 +40,14 @@ TEST(BarrierPictures, FrontPicturesCoverEachFixtureOfTheirTable) {
         }
         ASSERT_NE(frame, nullptr);
         const BarrierPolygons& t = *p.table;
-        ASSERT_EQ(frame->width, static_cast<int>(t.width));
-        ASSERT_EQ(frame->height, static_cast<int>(t.height));
+        ASSERT_EQ(frame->sourceWidth, static_cast<int>(t.width));
+        ASSERT_EQ(frame->sourceHeight, static_cast<int>(t.height));
+        // A point of the picture as the table places it, on the page; transparent where trimmed away.
+        const auto alphaOfPicture = [&](double px, double py) {
+            const int x = static_cast<int>(px) - frame->trimX, y = static_cast<int>(py) - frame->trimY;
+            if (x < 0 || y < 0 || x >= frame->width || y >= frame->height) return 0;
+            return contenttest::alphaAt(page, frame->x + x, frame->y + y);
+        };
         // The picture of ground_v_b1 holds only the first arm.
         const unsigned polygons = p.table == &kPolygonsV ? 1 : t.count / t.perPolygon;
         for (unsigned i = 0; i < polygons; ++i) {
@@ -50,12 +56,9 @@ TEST(BarrierPictures, FrontPicturesCoverEachFixtureOfTheirTable) {
                 cx += t.vertices[i * t.perPolygon + v].x / t.perPolygon;
                 cy += t.vertices[i * t.perPolygon + v].y / t.perPolygon;
             }
-            const int x = frame->x + static_cast<int>(cx + t.shiftX), y = frame->y + static_cast<int>(cy + t.shiftY);
-            EXPECT_EQ(contenttest::alphaAt(page, x, y), 255) << "polygon " << i << " at " << cx << "," << cy;
+            EXPECT_EQ(alphaOfPicture(cx + t.shiftX, cy + t.shiftY), 255) << "polygon " << i << " at " << cx << "," << cy;
         }
-        if (p.clearX >= 0) {
-            EXPECT_EQ(contenttest::alphaAt(page, frame->x + static_cast<int>(p.clearX), frame->y + static_cast<int>(p.clearY)), 0);
-        }
+        if (p.clearX >= 0) EXPECT_EQ(alphaOfPicture(p.clearX, p.clearY), 0);
     }
 }
 

@@ -12,6 +12,8 @@ TEST(Manifest, ReadsEveryKindOfEntry) {
         "atlas game_ui_txt.plist localized   # trailing comment\n"
         "  frame gu_txt_judge.png 160x48\n"
         "  frame gu_prog.png 128x128 tint\n"
+        "  frame tu_query_frame.png 620x176 whole\n"
+        "  frame gu_loupe_mask.png 360x360 whole tint\n"
         "\n"
         "atlas game_carton.plist\n"
         "  frame char_box_e01.png 79x71\n"
@@ -30,11 +32,19 @@ TEST(Manifest, ReadsEveryKindOfEntry) {
     ASSERT_EQ(m.atlases.size(), 2u);
     EXPECT_TRUE(m.atlases[0].localized);
     EXPECT_FALSE(m.atlases[1].localized);
-    ASSERT_EQ(m.atlases[0].frames.size(), 2u);
+    ASSERT_EQ(m.atlases[0].frames.size(), 4u);
     EXPECT_EQ(m.atlases[0].frames[1].name, "gu_prog.png");
     EXPECT_EQ(m.atlases[0].frames[1].width, 128);
     EXPECT_TRUE(m.atlases[0].frames[1].tinted);
     EXPECT_FALSE(m.atlases[0].frames[0].tinted);
+    struct Flags {
+        bool tinted, whole;
+    };
+    const Flags flags[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(m.atlases[0].frames[i].tinted, flags[i].tinted) << i;
+        EXPECT_EQ(m.atlases[0].frames[i].whole, flags[i].whole) << i;
+    }
     ASSERT_EQ(m.textures.size(), 2u);
     EXPECT_EQ(m.textures[0].shape, content::TextureShape::AtlasPage);
     EXPECT_EQ(m.textures[0].atlas, "game_carton.plist");
@@ -65,6 +75,9 @@ TEST(Manifest, RejectsBadLinesNamingTheLine) {
         {"atlas a.plist\n  frame f.png 0x10\n", "line 2: bad size '0x10'"},
         {"atlas a.plist\n  frame f.png 5000x10\n", "line 2: bad size '5000x10'"},
         {"atlas a.plist\n  frame f.png 10x10 bold\n", "line 2: unknown frame flag 'bold'"},
+        {"atlas a.plist\n  frame f.png 10x10 whole bold\n", "line 2: unknown frame flag 'bold'"},
+        {"atlas a.plist\n  frame f.png 10x10 tint tint\n", "line 2: frame flag 'tint' given twice"},
+        {"atlas a.plist\n  frame f.png 10x10 tint whole tint\n", "line 2: wrong number of words for 'frame'"},
         {"atlas a.plist\n  frame f.png 10x10\n  frame f.png 20x20\n", "line 3: 'f.png' is listed twice"},
         {"atlas a.png\n", "line 1: 'a.png' does not end in .plist"},
         {"atlas a.plist\n", "line 1: atlas a.plist has no frames"},

@@ -51,8 +51,15 @@ TEST(PackCheck, NamesEachMissingPieceAndFails) {
     const Case cases[] = {
         {"game_ui_01.plist", "<key>gu_prog.png</key>", "<key>gu_prog_old.png</key>",
          {"missing frame gu_prog.png in game_ui_01.plist"}},
-        {"common.plist", "<string>{620,366}</string>", "<string>{621,366}</string>",
-         {"frame cu_panel_large.png in common.plist is 620x366 (source 621x366), manifest says 620x366"}},
+        {"common.plist", "<string>{620,366}</string>", "<string>{622,366}</string>",
+         {"frame cu_panel_large.png in common.plist is 608x350 at (7,3) of its source 622x366, manifest says "
+          "620x366"}},
+        {"common.plist", "<string>{0,5}</string>", "<string>{7,5}</string>",
+         {"frame cu_panel_large.png in common.plist is 608x350 at (13,3) of its source 620x366, manifest says "
+          "620x366"}},
+        {"title_scene.plist", "{{2,2},{620,176}}", "{{2,2},{618,176}}",
+         {"frame tu_query_frame.png in title_scene.plist is 618x176 at (1,0) of its source 620x176, manifest "
+          "says 620x176 whole"}},
         {"howto_scene_02-ja.png", nullptr, nullptr, {"missing page howto_scene_02-ja.png of howto_scene_02-ja.plist"}},
         {"title_scene_txt-ja.plist", nullptr, nullptr, {"missing atlas title_scene_txt-ja.plist"}},
         {"bparticle09.png", nullptr, nullptr, {"missing texture bparticle09.png"}},

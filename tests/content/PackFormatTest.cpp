@@ -50,8 +50,6 @@ TEST(PackFormat, AtlasFramesLieApartInsideTheirPage) {
                 const Rect r{f.x, f.y, f.width, f.height};
                 EXPECT_TRUE(inside(r, w, h)) << f.name;
                 EXPECT_FALSE(f.rotated) << f.name;
-                EXPECT_EQ(f.width, f.sourceWidth) << f.name << " is trimmed";
-                EXPECT_EQ(f.height, f.sourceHeight) << f.name << " is trimmed";
                 for (const Rect& other : placed) EXPECT_FALSE(overlap(r, other)) << f.name;
                 placed.push_back(r);
             }

@@ -1,10 +1,13 @@
 // The generated pictures: every frame of every atlas page is drawn (not left transparent), and
 // frames tinted at run time are drawn in greys, light or (the deep barrier faces) mid, so the tint
-// gives their colour.
+// gives their colour; every frame is trimmed to its visible pixels and a pixel of border, but for those
+// the manifest keeps whole.
 
 #include "PackTestSupport.h"
 
 #include <map>
+
+#include "engine/TransparentMargin.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +61,30 @@ TEST(PackPictures, EveryFrameIsDrawnAndTintedFramesAreLight) {
         }
     }
     EXPECT_GT(frames, 250);
+}
+
+TEST(PackPictures, NoFrameKeepsMoreThanATenthOfItsRectangleAsTransparentMargin) {
+    constexpr double kMostMargin = 0.1;
+    const content::Manifest manifest = contenttest::packManifest();
+    for (const content::ManifestAtlas& a : manifest.atlases) {
+        std::map<std::string, bool> whole;
+        for (const content::ManifestFrame& f : a.frames) whole[f.name] = f.whole;
+        for (const std::string& variant : content::atlasVariants(a)) {
+            SCOPED_TRACE(variant);
+            content::AtlasPlist atlas;
+            engine::Image page;
+            ASSERT_TRUE(contenttest::readAtlasPage(variant, atlas, page));
+            for (const content::AtlasFrameRect& f : atlas.frames) {
+                const engine::Rect rect(static_cast<float>(f.x), static_cast<float>(f.y), static_cast<float>(f.width),
+                                        static_cast<float>(f.height));
+                EXPECT_LE(engine::transparentMargin(page, rect), kMostMargin) << f.name;
+                if (whole[f.name]) {
+                    EXPECT_EQ(f.width, f.sourceWidth) << f.name << " is kept whole";
+                    EXPECT_EQ(f.height, f.sourceHeight) << f.name << " is kept whole";
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ struct AtlasFrame {
     std::string rect;  // "{{x,y},{w,h}}"
     bool rotated = false;
     std::string sourceSize;  // "{w,h}"
+    std::string offset = "{0,0}";  // "{x,y}": a trimmed rectangle's centre from the source's centre
 };
 
 // An atlas property list in the content pack's format.
@@ -55,7 +56,7 @@ inline std::string atlasPlist(const std::string& page, const std::vector<AtlasFr
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
     for (const AtlasFrame& f : frames) {
         s += "<key>" + f.name + "</key>\n<dict>\n<key>rect</key><string>" + f.rect +
-             "</string>\n<key>offset</key><string>{0,0}</string>\n<key>rotated</key>" +
+             "</string>\n<key>offset</key><string>" + f.offset + "</string>\n<key>rotated</key>" +
              (f.rotated ? "<true/>" : "<false/>") + "\n<key>sourceSize</key><string>" + f.sourceSize +
              "</string>\n</dict>\n";
     }

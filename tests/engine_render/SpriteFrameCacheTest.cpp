@@ -46,6 +46,24 @@ TEST_F(AtlasCache, FramesComeWithTheirRectanglesSizesAndPage) {
     EXPECT_TRUE(m_problems.empty());
 }
 
+TEST_F(AtlasCache, ATrimmedFrameComesWithItsOffsetAndSourceSizeAndDrawsWhereItsSourceWould) {
+    // 16 x 8 kept of 19 x 12: x from 3 (1.5 right of centred), y from 0 (2 below centred).
+    const std::string plist = writeAtlas({{"trimmed.png", "{{0,0},{16,8}}", false, "{19,12}", "{1.5,-2}"}});
+    ASSERT_TRUE(cache()->addAtlas(plist));
+    SpriteFrame* f = cache()->getSpriteFrameByName("trimmed.png");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->getRect(), Rect(0, 0, 16, 8));
+    EXPECT_EQ(f->getOffset(), Vec2(1.5f, -2));
+    EXPECT_EQ(f->getOriginalSize(), Size(19, 12));
+    Sprite* s = Sprite::createWithSpriteFrame(f);
+    EXPECT_EQ(s->getContentSize(), Size(19, 12));
+    EXPECT_FLOAT_EQ(s->getQuad().bl.vertices.x, 3);
+    EXPECT_FLOAT_EQ(s->getQuad().bl.vertices.y, 0);
+    EXPECT_FLOAT_EQ(s->getQuad().tr.vertices.x, 19);
+    EXPECT_FLOAT_EQ(s->getQuad().tr.vertices.y, 8);
+    EXPECT_TRUE(m_problems.empty());
+}
+
 TEST_F(AtlasCache, AGivenTextureFileReplacesTheMetadataPage) {
     const std::string plist = writeStandardAtlas();
     const std::string other = writePng("other.png", 64, 32, 99);

@@ -63,8 +63,8 @@ TEST_F(SpriteFrames, ARotatedFrameShowsItsPictureUpright) {
 }
 
 TEST_F(SpriteFrames, ATrimmedFrameKeepsItsOriginalSizeAndSitsAtItsOffset) {
-    // Our content pack never trims (rectangle = original size, offset 0); frames that do are still placed
-    // where the untrimmed picture would have them.
+    // Placed where the untrimmed picture would have it: the rectangle's centre at the offset (x right,
+    // y up) from the original's centre.
     SpriteFrame* trimmed = SpriteFrame::create(m_page, Rect(0, 0, 16, 8), false, Vec2(1, -1), Size(20, 12));
     Sprite* s = Sprite::createWithSpriteFrame(trimmed);
     EXPECT_EQ(s->getContentSize(), Size(20, 12));
@@ -72,6 +72,37 @@ TEST_F(SpriteFrames, ATrimmedFrameKeepsItsOriginalSizeAndSitsAtItsOffset) {
     EXPECT_FLOAT_EQ(s->getQuad().bl.vertices.y, 1);
     EXPECT_FLOAT_EQ(s->getQuad().tr.vertices.x, 19);
     EXPECT_FLOAT_EQ(s->getQuad().tr.vertices.y, 9);
+}
+
+TEST_F(SpriteFrames, AFlippedTrimmedFrameSitsWhereTheFlippedUntrimmedPictureWouldHaveIt) {
+    // 16 x 8 kept of 20 x 12, at x 3..19 and y 1..9 unflipped: a flip mirrors that place within 20 x 12.
+    SpriteFrame* trimmed = SpriteFrame::create(m_page, Rect(0, 0, 16, 8), false, Vec2(1, -1), Size(20, 12));
+    struct Case {
+        bool x, y;
+        Rect quad;  // bl corner and size
+    };
+    const Case cases[] = {
+        {false, false, Rect(3, 1, 16, 8)},
+        {true, false, Rect(1, 1, 16, 8)},
+        {false, true, Rect(3, 3, 16, 8)},
+        {true, true, Rect(1, 3, 16, 8)},
+    };
+    for (const Case& c : cases) {
+        Sprite* s = Sprite::createWithSpriteFrame(trimmed);
+        s->setFlippedX(c.x);
+        s->setFlippedY(c.y);
+        const V3F_C4B_T2F_Quad& q = s->getQuad();
+        EXPECT_FLOAT_EQ(q.bl.vertices.x, c.quad.getMinX()) << c.x << c.y;
+        EXPECT_FLOAT_EQ(q.bl.vertices.y, c.quad.getMinY()) << c.x << c.y;
+        EXPECT_FLOAT_EQ(q.tr.vertices.x, c.quad.getMaxX()) << c.x << c.y;
+        EXPECT_FLOAT_EQ(q.tr.vertices.y, c.quad.getMaxY()) << c.x << c.y;
+        EXPECT_EQ(s->getContentSize(), Size(20, 12));
+    }
+    // A flip kept through a change of frame applies to the new frame's place.
+    Sprite* s = Sprite::createWithSpriteFrameName("wide");
+    s->setFlippedX(true);
+    s->setSpriteFrame(trimmed);
+    EXPECT_FLOAT_EQ(s->getQuad().bl.vertices.x, 1);
 }
 
 TEST_F(SpriteFrames, ChangingTheFrameKeepsFlipsColourOpacityAndTransform) {
@@ -107,7 +138,7 @@ TEST_F(SpriteFrames, AMissingFrameNameChangesNothingAndCreatesNothing) {
     EXPECT_EQ(problemsContaining("no-such-frame.png"), 1u);  // reported once
 }
 
-TEST_F(SpriteFrames, AFlipSwapsTextureCoordinatesOnly) {
+TEST_F(SpriteFrames, AFlipOfAWholeFrameSwapsTextureCoordinatesOnly) {
     Sprite* plain = Sprite::createWithSpriteFrameName("wide");
     const V3F_C4B_T2F_Quad p = plain->getQuad();
     struct Case {

@@ -17,6 +17,7 @@
 #include "engine/NullBackend.h"
 #include "engine/Program.h"
 #include "engine/ProgramState.h"
+#include "engine/ShadedPixels.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Texture2D.h"
@@ -191,4 +192,28 @@ TEST_F(MaskOnNullBackend, ShaderSourcesFromFilesGoBehindThePrefixAndAMissingFile
     setDiagnosticHandler(nullptr);
     FileUtils::getInstance()->setSearchPaths({});
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(MaskOnNullBackend, TheStripShadesTheMasksQuadClippedToTheWindow) {
+    struct Case {
+        const char* what;
+        Vec2 centre;    // design units; the window is 640 x 1024 at one pixel a unit
+        double pixels;  // of the 32 x 32 sprite shown twice as large
+    };
+    const Case cases[] = {
+        {"inside", Vec2(320, 512), 64 * 64},
+        {"half beyond the left edge", Vec2(0, 512), 32 * 64},
+        {"beyond the top", Vec2(320, 1100), 0},
+    };
+    for (const Case& c : cases) {
+        ccx::CCxMask* sprite = ccx::CCxMask::create(Sprite::createWithTexture(texture(32, 32)),
+                                                    Sprite::createWithTexture(texture(32, 32)));
+        ASSERT_NE(sprite, nullptr);
+        sprite->setScale(2);
+        sprite->setPosition(c.centre);
+        scene->addChild(sprite);
+        host.step();
+        EXPECT_NEAR(countShadedPixels(*backend(), host.getView()->getViewportRect()), c.pixels, 0.01) << c.what;
+        sprite->removeFromParent();
+    }
 }
