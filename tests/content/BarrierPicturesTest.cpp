@@ -58,7 +58,9 @@ TEST(BarrierPictures, FrontPicturesCoverEachFixtureOfTheirTable) {
             }
             EXPECT_EQ(alphaOfPicture(cx + t.shiftX, cy + t.shiftY), 255) << "polygon " << i << " at " << cx << "," << cy;
         }
-        if (p.clearX >= 0) EXPECT_EQ(alphaOfPicture(p.clearX, p.clearY), 0);
+        if (p.clearX >= 0) {
+            EXPECT_EQ(alphaOfPicture(p.clearX, p.clearY), 0);
+        }
     }
 }
 
