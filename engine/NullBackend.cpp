@@ -35,7 +35,8 @@ TextureId NullBackend::createTexture(int width, int height, PixelFormat format, 
     if (width <= 0 || height <= 0) return 0;
     const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * bytesPerPixel(format);
     const TextureId id = m_nextId++;
-    m_textures[id] = TextureRecord{width, height, format, false, pixels != nullptr, pixels ? hashPixels(pixels, size) : 0};
+    const uint64_t hash = pixels && m_hashingPixels ? hashPixels(pixels, size) : 0;
+    m_textures[id] = TextureRecord{width, height, format, false, pixels != nullptr, hash};
     return id;
 }
 

@@ -70,6 +70,7 @@ TEST_F(Textures, MissingOrBrokenPngsGiveNullAndAReport) {
 }
 
 TEST_F(Textures, AFileTextureIsUploadedOnceCachedByPathAndSmoothByDefault) {
+    backend()->hashUploadedPixels();
     const std::string path = writePng("page.png", 8, 4);
     Texture2D* t = textures()->addImage(path);
     ASSERT_NE(t, nullptr);
@@ -89,6 +90,22 @@ TEST_F(Textures, AFileTextureIsUploadedOnceCachedByPathAndSmoothByDefault) {
     EXPECT_EQ(backend()->textures().size(), 1u);
 }
 
+TEST_F(Textures, UploadedPixelsAreHashedOnlyWhenAskedFor) {
+    const std::vector<uint8_t> alpha = {1, 2, 3, 4, 5, 6};
+    Texture2D* unhashed = Texture2D::createWithData(alpha.data(), PixelFormat::A8, 3, 2);
+    const NullBackend::TextureRecord* before = backend()->findTexture(unhashed->getBackendId());
+    ASSERT_NE(before, nullptr);
+    EXPECT_TRUE(before->hasPixels);
+    EXPECT_EQ(before->pixelHash, 0u);
+
+    backend()->hashUploadedPixels();
+    Texture2D* hashed = Texture2D::createWithData(alpha.data(), PixelFormat::A8, 3, 2);
+    const NullBackend::TextureRecord* after = backend()->findTexture(hashed->getBackendId());
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->pixelHash, NullBackend::hashPixels(alpha.data(), alpha.size()));
+    EXPECT_NE(after->pixelHash, 0u);
+}
+
 TEST_F(Textures, RecreationBringsTexturesTargetsAndProgramsBack) {
     Texture2D* file = textures()->addImage(writePng("page.png", 8, 4));
     file->setSmoothFilter(false);
@@ -99,7 +116,9 @@ TEST_F(Textures, RecreationBringsTexturesTargetsAndProgramsBack) {
     ProgramState* state = ProgramState::create(program);
 
     // A context loss: every backend object is gone.
-    renderer()->setBackend(std::make_unique<NullBackend>());
+    auto fresh = std::make_unique<NullBackend>();
+    fresh->hashUploadedPixels();
+    renderer()->setBackend(std::move(fresh));
 
     const NullBackend::TextureRecord* f = backend()->findTexture(file->getBackendId());
     ASSERT_NE(f, nullptr);
