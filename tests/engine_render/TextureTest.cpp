@@ -1,11 +1,15 @@
 // PNG decoding, file and pixel textures, the texture cache, filters, and renderer recreation.
 #include <png.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
+#include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Program.h"
 #include "engine/ProgramState.h"
@@ -88,6 +92,31 @@ TEST_F(Textures, AFileTextureIsUploadedOnceCachedByPathAndSmoothByDefault) {
     t->setSmoothFilter(false);
     EXPECT_FALSE(backend()->findTexture(t->getBackendId())->smooth);
     EXPECT_EQ(backend()->textures().size(), 1u);
+}
+
+// A name asked for before is not looked up on disk again until the search paths change; the same
+// file under two names is one texture.
+TEST_F(Textures, ANameIsResolvedAgainOnlyAfterTheSearchPathsChange) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    testsupport::TempDir other;
+    const std::string path = writePng("named.png", 8, 4);
+    other.write("named.png", rendertest::encodePng(2, 2, rendertest::patternPixels(2, 2)));
+
+    files->setSearchPaths({m_dir.path()});
+    Texture2D* first = textures()->addImage("named.png");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(textures()->addImage(path), first) << "the same file by its full path";
+    std::remove(path.c_str());
+    EXPECT_EQ(textures()->addImage("named.png"), first) << "known by its name: no lookup on disk";
+
+    files->setSearchPaths({other.path()});
+    Texture2D* second = textures()->addImage("named.png");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getPixelsWide(), 2);
+    files->setSearchPaths({m_dir.path()});
+    EXPECT_EQ(textures()->addImage("named.png"), nullptr) << "gone from the first folder";
+    files->setSearchPaths(searchPaths);
 }
 
 TEST_F(Textures, UploadedPixelsAreHashedOnlyWhenAskedFor) {
