@@ -13,6 +13,7 @@ namespace engine {
 class Action;
 class Renderer;
 class ProgramState;
+class Sprite;
 class Touch;
 
 // The scene-graph node. Positions are in the parent's node space, whose origin is the parent's
@@ -169,6 +170,9 @@ public:
     // parentTransform × getNodeToParentTransform(): the transform a visit draws the node with. Kept
     // from one visit to the next while neither factor changed.
     const Mat4& getVisitTransform(const Mat4& parentTransform);
+    // This node as a sprite; null for any other kind of node. A batch node asks it of every node it
+    // draws, every frame: cheaper than a cast through the class hierarchy.
+    virtual Sprite* asSprite() { return nullptr; }
     void setProgramState(ProgramState* state);
     ProgramState* getProgramState() const { return m_programState; }
 

@@ -44,7 +44,7 @@ void SpriteBatchNode::visit(Renderer* renderer, const Mat4& parentTransform, uin
 }
 
 void SpriteBatchNode::collect(Renderer* renderer, Node* node, const Mat4& parentToWorld) {
-    auto* sprite = dynamic_cast<Sprite*>(node);
+    Sprite* sprite = node->asSprite();
     if (!sprite || !sprite->isVisible()) return;
     const Mat4& transform = sprite->getVisitTransform(parentToWorld);
     const auto& children = sprite->getChildren();
