@@ -93,13 +93,17 @@ struct Mat4 {
     // Applies the transform to (x, y, z, 1) and divides by w. An affine matrix (last row 0 0 0 1, as
     // every transform of the scene graph is) has w = 1 and takes no divide.
     Vec3 transformPoint(const Vec3& p) const {
-        const float x = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
-        const float y = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
-        const float z = m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14];
-        if (isAffine()) return {x, y, z};
+        const Vec3 r = transformAffinePoint(p);
+        if (isAffine()) return r;
         const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
-        if (w != 0 && w != 1) return {x / w, y / w, z / w};
-        return {x, y, z};
+        if (w != 0 && w != 1) return {r.x / w, r.y / w, r.z / w};
+        return r;
+    }
+    // (x, y, z, 1) through the top three rows only: the whole of transformPoint for an affine
+    // matrix, for loops that ask isAffine once for many points.
+    Vec3 transformAffinePoint(const Vec3& p) const {
+        return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+                m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
     }
     // The point (x, y, 0) transformed; z is dropped.
     Vec2 transformPoint(const Vec2& p) const {

@@ -201,12 +201,14 @@ void ParticleSystemQuad::draw(Renderer* renderer, const Mat4& transform, uint32_
     // unless a parent draws with an extra transform, a camera or a transition), each corner offset
     // through the node's transform, so the renderer has nothing left to transform.
     const Mat4 worldToDrawn = transform * getWorldToNodeTransform();
+    const bool affine = worldToDrawn.isAffine();
     const float* m = transform.m;
     m_quads.resize(m_particles.size());
     for (size_t i = 0; i < m_particles.size(); ++i) {
         const Particle& p = m_particles[i];
         const Vec2 world = p.worldPosition();
-        const Vec3 c = worldToDrawn.transformPoint(Vec3{world.x, world.y, 0});
+        const Vec3 at{world.x, world.y, 0};
+        const Vec3 c = affine ? worldToDrawn.transformAffinePoint(at) : worldToDrawn.transformPoint(at);
         const float h = p.size * 0.5f;
         // Clockwise rotation of the corner offsets (y up).
         const float r = degreesToRadians(p.rotation);

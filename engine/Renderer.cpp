@@ -18,8 +18,14 @@ Mat4 targetProjection(float width, float height) {
     return Mat4::orthographic(0, width, 0, height, -kDepthRange, kDepthRange);
 }
 
-void transformVertex(const Mat4& m, V3F_C4B_T2F& v) {
-    v.vertices = m.transformPoint(v.vertices);
+// The corners of `quads` through `m`, asking once whether it is affine.
+void transformQuads(const Mat4& m, V3F_C4B_T2F_Quad* quads, size_t count) {
+    const bool affine = m.isAffine();
+    for (V3F_C4B_T2F_Quad* q = quads; q != quads + count; ++q) {
+        for (V3F_C4B_T2F* v : {&q->tl, &q->bl, &q->tr, &q->br}) {
+            v->vertices = affine ? m.transformAffinePoint(v->vertices) : m.transformPoint(v->vertices);
+        }
+    }
 }
 
 Rect intersect(const Rect& a, const Rect& b) {
@@ -76,15 +82,7 @@ void Renderer::addCommand(const QuadCommand& c) {
     if (c.quadCount == 0 || !c.quads) return;
     const size_t first = m_frame.quads.size();
     m_frame.quads.insert(m_frame.quads.end(), c.quads, c.quads + c.quadCount);
-    if (!c.transform.isIdentity()) {
-        for (size_t i = first; i < m_frame.quads.size(); ++i) {
-            V3F_C4B_T2F_Quad& q = m_frame.quads[i];
-            transformVertex(c.transform, q.tl);
-            transformVertex(c.transform, q.bl);
-            transformVertex(c.transform, q.tr);
-            transformVertex(c.transform, q.br);
-        }
-    }
+    if (!c.transform.isIdentity()) transformQuads(c.transform, &m_frame.quads[first], c.quadCount);
     queue({Kind::Quads, c.globalZ, c.texture, c.blend, c.programState, first, c.quadCount, Rect()});
 }
 
@@ -93,7 +91,9 @@ void Renderer::addCommand(const TrianglesCommand& c) {
     if (count == 0 || !c.vertices) return;
     const size_t first = m_frame.vertices.size();
     m_frame.vertices.insert(m_frame.vertices.end(), c.vertices, c.vertices + count);
-    for (size_t i = first; i < m_frame.vertices.size(); ++i) transformVertex(c.transform, m_frame.vertices[i]);
+    for (size_t i = first; i < m_frame.vertices.size(); ++i) {
+        m_frame.vertices[i].vertices = c.transform.transformPoint(m_frame.vertices[i].vertices);
+    }
     queue({Kind::Triangles, c.globalZ, c.texture, c.blend, c.programState, first, count, Rect()});
 }
 
