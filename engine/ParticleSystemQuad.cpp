@@ -25,12 +25,13 @@ Color4F varyColor(const Color4F& base, const Color4F& variance) {
                    clamp01(vary(base.b, variance.b)), clamp01(vary(base.a, variance.a)));
 }
 
-// Rounded half up, as std::lround rounds these non-negative values, without its library call: the
-// fraction of a float below 256 is exact.
+// Rounded half up, as std::lround rounds these non-negative values, without its library call and
+// without a branch (the fractions of particle colours are anyone's guess): the fraction of a float
+// below 256 is exact.
 uint8_t toByte(float channel) {
     const float v = clamp01(channel) * 255.0f;
     const int whole = static_cast<int>(v);
-    return static_cast<uint8_t>(v - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole);
+    return static_cast<uint8_t>(whole + static_cast<int>(v - static_cast<float>(whole) >= 0.5f));
 }
 
 // Emission counts owed particles, and elapsed time, in doubles; this slack (a ten-thousandth of a
@@ -164,11 +165,15 @@ void ParticleSystemQuad::emitParticle() {
 
 void ParticleSystemQuad::moveParticle(Particle& p, float dt) const {
     if (m_mode == Mode::Gravity) {
-        Vec2 radial;
-        const float distance = p.offset.length();
-        if (distance > 0) radial = p.offset / distance;
-        const Vec2 tangential(-radial.y, radial.x);
-        const Vec2 accel = radial * p.radialAccel + tangential * p.tangentialAccel + m_gravity;
+        Vec2 accel = m_gravity;
+        // Without radial and tangential parts the sum below is the gravity exactly: skip its root.
+        if (p.radialAccel != 0 || p.tangentialAccel != 0) {
+            Vec2 radial;
+            const float distance = p.offset.length();
+            if (distance > 0) radial = p.offset / distance;
+            const Vec2 tangential(-radial.y, radial.x);
+            accel = radial * p.radialAccel + tangential * p.tangentialAccel + m_gravity;
+        }
         p.direction += accel * dt;
         p.offset += p.direction * dt;
     } else {
