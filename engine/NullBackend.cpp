@@ -27,6 +27,9 @@ NullBackend::Call& NullBackend::record(CallKind kind) {
 
 void NullBackend::beginFrame() {
     ++m_frames;
+    for (Call& call : m_calls) {
+        if (call.quads.capacity() > 0) m_spareQuadLists.push_back(std::move(call.quads));
+    }
     m_calls.clear();
     m_boundTarget = 0;
 }
@@ -80,6 +83,10 @@ void NullBackend::drawQuads(const QuadDraw& draw) {
     call.texture = draw.texture;
     call.blend = draw.blend;
     call.programState = draw.programState;
+    if (!m_spareQuadLists.empty()) {
+        call.quads = std::move(m_spareQuadLists.back());
+        m_spareQuadLists.pop_back();
+    }
     call.quads.assign(draw.quads, draw.quads + draw.quadCount);
 }
 

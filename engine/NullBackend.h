@@ -102,6 +102,8 @@ private:
     bool m_hashingPixels = false;
     RenderTargetId m_boundTarget = 0;
     std::vector<Call> m_calls;
+    // The quad lists of earlier frames' calls, kept for their room: recording a frame allocates nothing.
+    std::vector<std::vector<V3F_C4B_T2F_Quad>> m_spareQuadLists;
     std::map<TextureId, TextureRecord> m_textures;
     std::map<RenderTargetId, TextureId> m_targets;
     std::map<ProgramId, ProgramRecord> m_programs;
