@@ -18,13 +18,16 @@ Mat4 targetProjection(float width, float height) {
     return Mat4::orthographic(0, width, 0, height, -kDepthRange, kDepthRange);
 }
 
-// The corners of `quads` through `m`, asking once whether it is affine.
-void transformQuads(const Mat4& m, V3F_C4B_T2F_Quad* quads, size_t count) {
+// Appends `count` quads from `from` to `to`, their corners through `m` (asked once whether it is
+// affine).
+void appendTransformed(const Mat4& m, const V3F_C4B_T2F_Quad* from, size_t count, std::vector<V3F_C4B_T2F_Quad>& to) {
     const bool affine = m.isAffine();
-    for (V3F_C4B_T2F_Quad* q = quads; q != quads + count; ++q) {
-        for (V3F_C4B_T2F* v : {&q->tl, &q->bl, &q->tr, &q->br}) {
+    for (size_t i = 0; i < count; ++i) {
+        V3F_C4B_T2F_Quad q = from[i];
+        for (V3F_C4B_T2F* v : {&q.tl, &q.bl, &q.tr, &q.br}) {
             v->vertices = affine ? m.transformAffinePoint(v->vertices) : m.transformPoint(v->vertices);
         }
+        to.push_back(q);
     }
 }
 
@@ -81,8 +84,11 @@ void Renderer::queue(const Command& command) {
 void Renderer::addCommand(const QuadCommand& c) {
     if (c.quadCount == 0 || !c.quads) return;
     const size_t first = m_frame.quads.size();
-    m_frame.quads.insert(m_frame.quads.end(), c.quads, c.quads + c.quadCount);
-    if (!c.transform.isIdentity()) transformQuads(c.transform, &m_frame.quads[first], c.quadCount);
+    if (c.transform.isIdentity()) {
+        m_frame.quads.insert(m_frame.quads.end(), c.quads, c.quads + c.quadCount);
+    } else {
+        appendTransformed(c.transform, c.quads, c.quadCount, m_frame.quads);
+    }
     queue({Kind::Quads, c.globalZ, c.texture, c.blend, c.programState, first, c.quadCount, Rect()});
 }
 
