@@ -39,6 +39,9 @@ constexpr int kBlockFrames = 16;
 // Frames before measuring: the stage's banner and opening actions are over; with sleeping on, the
 // heap has long come to rest (ten seconds).
 constexpr int kLeadFrames = 600;
+// The benchmark's time is a frame's; each iteration runs kBlockFrames of them and as many bare steps,
+// so this much frame time takes some kBlockFrames times as long to measure.
+constexpr double kMinFrameSeconds = 0.1;
 
 // Processor time of the whole process, every thread included.
 double processCpuSeconds() {
@@ -108,5 +111,5 @@ void BM_WholeFrame_Settled(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_WholeFrame_Awake)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_WholeFrame_Settled)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_WholeFrame_Awake)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(kMinFrameSeconds);
+BENCHMARK(BM_WholeFrame_Settled)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(kMinFrameSeconds);
