@@ -70,8 +70,8 @@ compared() {  # NAME: whether bench/NAME.cpp is one of kCompared
   for c in "${kCompared[@]}"; do [ "$c" = "$1" ] && return 0; done
   return 1
 }
-# The benchmarks compared with the baseline run in every round; the others, on the current tree
-# only, in the first.
+# The benchmarks compared with the baseline run in every round, on both sides; the others on the
+# current tree only, in the first round.
 run_side() {  # SIDE ROUND [BENCHMARK ARGUMENTS]: the benchmarks of that side, one JSON file each
   local side=$1 round=$2 dir exe name
   shift 2
@@ -79,7 +79,7 @@ run_side() {  # SIDE ROUND [BENCHMARK ARGUMENTS]: the benchmarks of that side, o
   for exe in "$dir"/bench/bench_*; do
     [ -x "$exe" ] || continue
     name=$(basename "$exe")
-    ((round == 1)) || compared "${name#bench_}" || continue
+    if [ "$side" = baseline ] || ((round > 1)); then compared "${name#bench_}" || continue; fi
     echo "== $side round $round: $name"
     ZELLRUN_CONTENT_DIR=$PWD/$dir/content "$exe" --benchmark_out="$out/$side.$round.$name.json" \
       --benchmark_out_format=json "$@" 2>&1 | grep -v '^\*\*\*WARNING\*\*\*' || echo "   ($name failed)"
