@@ -127,4 +127,4 @@ void BM_Settle120Steps(benchmark::State& state) {
 
 BENCHMARK(BM_BareWorldStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameLayerFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Settle120Steps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Settle120Steps)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

@@ -1,7 +1,8 @@
 // One headless frame of a play-field-like scene: a full-window background, 60 carton-like sprites with
 // two face children each, and a particle system. Visit, batching and drawing, through the null backend
 // and through the GL backend (offscreen, Mesa's software rasteriser without a GPU) in the same run.
-// Reported per frame: the time, and the draw calls (the draw_calls counter).
+// Reported per frame: the time (processor time of every thread, the GL driver's included), and the
+// draw calls (the draw_calls counter).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -85,5 +86,5 @@ void BM_PlayFieldFrame_GlBackend(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PlayFieldFrame_NullBackend)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlayFieldFrame_GlBackend)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFieldFrame_NullBackend)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PlayFieldFrame_GlBackend)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();

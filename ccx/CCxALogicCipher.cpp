@@ -145,12 +145,15 @@ unsigned CCxALogicCipher::run(void* out, unsigned len, bool encoding) {
             for (unsigned j = 8; j-- > 0;) f = kDecode[m_state.bytes[j] & 7](f, stateWord(16 + 4 * j));
         }
         storeLE(dst + i, f);
+        m_source += 4;
+        // The state after the input's last word is never used (the next input begins afresh), and
+        // stirring it is most of a word's work: a save ciphers every integer as an input of its own.
+        if (i + 4 == m_remaining) break;
         if (encoding) {
             updateState(in, f);
         } else {
             updateState(f, in);
         }
-        m_source += 4;
     }
     m_remaining -= n;
     return n;

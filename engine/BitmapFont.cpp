@@ -162,14 +162,28 @@ std::unique_ptr<BitmapFont> BitmapFont::parse(const std::string& text, const std
 }
 
 const BitmapFont* BitmapFont::load(const std::string& file) {
-    static std::map<std::string, std::unique_ptr<BitmapFont>> cache;
-    const std::string path = FileUtils::getInstance()->fullPath(file);
+    static std::map<std::string, std::unique_ptr<BitmapFont>> cache;  // by resolved path
+    // By the name as asked for, while the search paths stay as they were: no lookup on disk.
+    struct Resolved {
+        unsigned searchPathsVersion;
+        const BitmapFont* font;
+    };
+    static std::unordered_map<std::string, Resolved> resolved;
+    FileUtils* files = FileUtils::getInstance();
+    const unsigned version = files->getSearchPathsVersion();
+    auto known = resolved.find(file);
+    if (known != resolved.end() && known->second.searchPathsVersion == version) return known->second.font;
+
+    const std::string path = files->fullPath(file);
     if (path.empty()) {
         reportProblemOnce("bitmap font '" + file + "' not found");
         return nullptr;
     }
     auto it = cache.find(path);
-    if (it != cache.end()) return it->second.get();
+    if (it != cache.end()) {
+        resolved[file] = Resolved{version, it->second.get()};
+        return it->second.get();
+    }
 
     std::string error;
     // Pages sit next to the font: relative to the name as given, so they resolve through the same
@@ -181,6 +195,7 @@ const BitmapFont* BitmapFont::load(const std::string& file) {
     }
     const BitmapFont* result = font.get();
     cache[path] = std::move(font);
+    resolved[file] = Resolved{version, result};
     return result;
 }
 

@@ -95,6 +95,7 @@ FileUtils* FileUtils::getInstance() {
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     m_searchPaths.clear();
+    ++m_searchPathsVersion;
     for (const std::string& p : paths) addSearchPath(p);
 }
 
@@ -102,6 +103,7 @@ void FileUtils::addSearchPath(const std::string& path) {
     // Kept absolute: a found file's path is then found again as it stands (readers look a full
     // path up once more), and a later change of the working folder does not move the pack.
     m_searchPaths.push_back(withSlash(absoluteFromHere(path)));
+    ++m_searchPathsVersion;
 }
 
 std::string FileUtils::defaultWritablePath() {

@@ -17,6 +17,9 @@ public:
     void setSearchPaths(const std::vector<std::string>& paths);
     void addSearchPath(const std::string& path);
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+    // Changes whenever the search paths do: a cache of names resolved through them is valid while
+    // this stays the same.
+    unsigned getSearchPathsVersion() const { return m_searchPathsVersion; }
 
     // The folder for save data, absolute and with a trailing '/'. Unless set, it is
     // defaultWritablePath(); the folder is created when first asked for.
@@ -47,6 +50,7 @@ private:
     FileUtils() = default;
 
     std::vector<std::string> m_searchPaths;
+    unsigned m_searchPathsVersion = 0;
     std::string m_writablePath;
 };
 

@@ -217,7 +217,11 @@ void Label::layoutBitmapText() {
     const float height = static_cast<float>(lines.size()) * font.getLineHeight();
     setContentSize(lines.empty() ? Size::ZERO : Size(width, height));
 
-    for (Page& page : m_pages) page.quads.clear();
+    for (Page& page : m_pages) {
+        page.quads.clear();
+        page.text.valid = false;
+        page.shadow.valid = false;
+    }
     m_textBounds = Rect();
     for (size_t i = 0; i < lines.size(); ++i) {
         const TextLine& line = lines[i];
@@ -310,30 +314,36 @@ void Label::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
     if (m_shadowEnabled) {
         const Color4B shadow(multiply(m_shadowColor.r, tint.r), multiply(m_shadowColor.g, tint.g),
                              multiply(m_shadowColor.b, tint.b), multiply(m_shadowColor.a, opacity));
-        queue(renderer, transform, shadow, Vec2(m_shadowOffset.width, m_shadowOffset.height));
+        queue(renderer, transform, Layer::Shadow, shadow, Vec2(m_shadowOffset.width, m_shadowOffset.height));
     }
     const Color4B text(multiply(m_textColor.r, tint.r), multiply(m_textColor.g, tint.g),
                        multiply(m_textColor.b, tint.b), multiply(m_textColor.a, opacity));
-    queue(renderer, transform, text, Vec2::ZERO);
+    queue(renderer, transform, Layer::Text, text, Vec2::ZERO);
 }
 
-void Label::queue(Renderer* renderer, const Mat4& transform, const Color4B& color, const Vec2& offset) {
-    for (const Page& page : m_pages) {
+void Label::queue(Renderer* renderer, const Mat4& transform, Layer layer, const Color4B& color, const Vec2& offset) {
+    for (Page& page : m_pages) {
         if (page.quads.empty()) continue;
-        m_scratch = page.quads;
-        for (V3F_C4B_T2F_Quad& quad : m_scratch) {
-            setQuadColor(quad, color);
-            for (V3F_C4B_T2F* v : {&quad.tl, &quad.bl, &quad.tr, &quad.br}) {
-                v->vertices.x += offset.x;
-                v->vertices.y += offset.y;
+        TintedQuads& tinted = layer == Layer::Shadow ? page.shadow : page.text;
+        if (!tinted.valid || tinted.color != color || tinted.offset != offset) {
+            tinted.quads = page.quads;
+            for (V3F_C4B_T2F_Quad& quad : tinted.quads) {
+                setQuadColor(quad, color);
+                for (V3F_C4B_T2F* v : {&quad.tl, &quad.bl, &quad.tr, &quad.br}) {
+                    v->vertices.x += offset.x;
+                    v->vertices.y += offset.y;
+                }
             }
+            tinted.valid = true;
+            tinted.color = color;
+            tinted.offset = offset;
         }
         QuadCommand command;
         command.globalZ = getGlobalZOrder();
         command.texture = page.texture;
         command.programState = getProgramState();
-        command.quads = m_scratch.data();
-        command.quadCount = m_scratch.size();
+        command.quads = tinted.quads.data();
+        command.quadCount = tinted.quads.size();
         command.transform = transform;
         renderer->addCommand(command);
     }

@@ -96,11 +96,22 @@ public:
 
 private:
     enum class Mode { None, Bitmap, System };
+    // The glyph quads of a page as one layer draws them: coloured and shifted. Rebuilt only when the
+    // layout, the colour or the shift changed.
+    struct TintedQuads {
+        bool valid = false;
+        Color4B color;
+        Vec2 offset;
+        std::vector<V3F_C4B_T2F_Quad> quads;
+    };
     // One run of glyph quads on one texture.
     struct Page {
         Texture2D* texture = nullptr;  // retained
         std::vector<V3F_C4B_T2F_Quad> quads;
+        TintedQuads text;
+        TintedQuads shadow;
     };
+    enum class Layer { Shadow, Text };
 
     bool initWithSystemFont(const std::string& text, const std::string& fontName, float size,
                             const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign);
@@ -109,7 +120,7 @@ private:
     void updateContent();
     void layoutBitmapText();
     void renderSystemText();
-    void queue(Renderer* renderer, const Mat4& transform, const Color4B& color, const Vec2& offset);
+    void queue(Renderer* renderer, const Mat4& transform, Layer layer, const Color4B& color, const Vec2& offset);
 
     Mode m_mode = Mode::None;
     std::string m_text;
@@ -129,7 +140,6 @@ private:
     Size m_dimensions;
 
     std::vector<Page> m_pages;
-    std::vector<V3F_C4B_T2F_Quad> m_scratch;
     Rect m_textBounds;
 
     bool m_shadowEnabled = false;

@@ -106,6 +106,19 @@ Mat4 Mat4::lookAt(const Vec3& eye, const Vec3& c, const Vec3& up) {
 
 Mat4 Mat4::operator*(const Mat4& o) const {
     Mat4 r;
+    if (isAffine() && o.isAffine()) {
+        // The last rows stay 0 0 0 1; the terms they would add are zeros.
+        for (int col = 0; col < 4; ++col) {
+            const float* b = &o.m[col * 4];
+            for (int row = 0; row < 3; ++row) {
+                r.m[col * 4 + row] = m[row] * b[0] + m[4 + row] * b[1] + m[8 + row] * b[2];
+            }
+        }
+        r.m[12] += m[12];
+        r.m[13] += m[13];
+        r.m[14] += m[14];
+        return r;
+    }
     for (int col = 0; col < 4; ++col) {
         for (int row = 0; row < 4; ++row) {
             float v = 0;
@@ -118,20 +131,6 @@ Mat4 Mat4::operator*(const Mat4& o) const {
 
 bool Mat4::operator==(const Mat4& o) const {
     return std::memcmp(m, o.m, sizeof m) == 0;
-}
-
-Vec3 Mat4::transformPoint(const Vec3& p) const {
-    const float x = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
-    const float y = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
-    const float z = m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14];
-    const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
-    if (w != 0 && w != 1) return {x / w, y / w, z / w};
-    return {x, y, z};
-}
-
-Vec2 Mat4::transformPoint(const Vec2& p) const {
-    const Vec3 r = transformPoint(Vec3{p.x, p.y, 0});
-    return {r.x, r.y};
 }
 
 bool Mat4::isIdentity() const {

@@ -90,9 +90,29 @@ struct Mat4 {
     Mat4 operator*(const Mat4& o) const;
     bool operator==(const Mat4& o) const;
 
-    // Applies the transform to (x, y, z, 1) and divides by w.
-    Vec3 transformPoint(const Vec3& p) const;
-    Vec2 transformPoint(const Vec2& p) const;
+    // Applies the transform to (x, y, z, 1) and divides by w. An affine matrix (last row 0 0 0 1, as
+    // every transform of the scene graph is) has w = 1 and takes no divide.
+    Vec3 transformPoint(const Vec3& p) const {
+        const Vec3 r = transformAffinePoint(p);
+        if (isAffine()) return r;
+        const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+        if (w != 0 && w != 1) return {r.x / w, r.y / w, r.z / w};
+        return r;
+    }
+    // (x, y, z, 1) through the top three rows only: the whole of transformPoint for an affine
+    // matrix, for loops that ask isAffine once for many points.
+    Vec3 transformAffinePoint(const Vec3& p) const {
+        return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+                m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+    }
+    // The point (x, y, 0) transformed; z is dropped.
+    Vec2 transformPoint(const Vec2& p) const {
+        if (isAffine()) return {m[0] * p.x + m[4] * p.y + m[12], m[1] * p.x + m[5] * p.y + m[13]};
+        const Vec3 r = transformPoint(Vec3{p.x, p.y, 0});
+        return {r.x, r.y};
+    }
+    // The last row is 0 0 0 1: no perspective.
+    bool isAffine() const { return m[3] == 0 && m[7] == 0 && m[11] == 0 && m[15] == 1; }
     // The inverse; the identity when the matrix is singular.
     Mat4 inverse() const;
     bool isIdentity() const;

@@ -51,12 +51,21 @@ Node::~Node() {
 
 // --- Properties
 
+void Node::markTransformDirty() {
+    m_transformDirty = true;
+    m_visitTransformDirty = true;
+}
+
 void Node::setPosition(const Vec2& position) {
+    if (position == m_position) return;
     m_position = position;
+    markTransformDirty();
 }
 
 void Node::setAnchorPoint(const Vec2& anchor) {
+    if (anchor == m_anchorPoint) return;
     m_anchorPoint = anchor;
+    markTransformDirty();
 }
 
 Vec2 Node::getAnchorPointInPoints() const {
@@ -64,7 +73,9 @@ Vec2 Node::getAnchorPointInPoints() const {
 }
 
 void Node::setContentSize(const Size& size) {
+    if (size == m_contentSize) return;
     m_contentSize = size;
+    markTransformDirty();
 }
 
 void Node::setScale(float s) {
@@ -78,15 +89,21 @@ void Node::setScale(float sx, float sy) {
 }
 
 void Node::setScaleX(float sx) {
+    if (sx == m_scaleX) return;
     m_scaleX = sx;
+    markTransformDirty();
 }
 
 void Node::setScaleY(float sy) {
+    if (sy == m_scaleY) return;
     m_scaleY = sy;
+    markTransformDirty();
 }
 
 void Node::setRotation(float degrees) {
+    if (degrees == m_rotation) return;
     m_rotation = degrees;
+    markTransformDirty();
 }
 
 void Node::setVisible(bool visible) {
@@ -94,7 +111,9 @@ void Node::setVisible(bool visible) {
 }
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    if (ignore == m_ignoreAnchorPointForPosition) return;
     m_ignoreAnchorPointForPosition = ignore;
+    markTransformDirty();
 }
 
 void Node::setOpacity(uint8_t opacity) {
@@ -321,7 +340,9 @@ void Node::pauseSchedulerAndActions() {
 
 // --- Transforms
 
-Mat4 Node::getNodeToParentTransform() const {
+const Mat4& Node::getNodeToParentTransform() const {
+    if (!m_transformDirty) return m_transform;
+    m_transformDirty = false;
     const Vec2 ap = getAnchorPointInPoints();
     if (!m_hasAdditionalTransform) {
         // The common 2D case, written out: translate(position [+ anchor]) · rotate · scale · translate(−anchor).
@@ -336,7 +357,8 @@ Mat4 Node::getNodeToParentTransform() const {
         const Vec2 base = m_ignoreAnchorPointForPosition ? m_position + ap : m_position;
         m.m[12] = base.x - (m.m[0] * ap.x + m.m[4] * ap.y);
         m.m[13] = base.y - (m.m[1] * ap.x + m.m[5] * ap.y);
-        return m;
+        m_transform = m;
+        return m_transform;
     }
     Mat4 m = Mat4::translation(m_position.x, m_position.y);
     if (m_ignoreAnchorPointForPosition) m = m * Mat4::translation(ap.x, ap.y);
@@ -344,7 +366,8 @@ Mat4 Node::getNodeToParentTransform() const {
     if (m_rotation != 0) m = m * Mat4::rotationZ(-degreesToRadians(m_rotation));
     if (m_scaleX != 1 || m_scaleY != 1) m = m * Mat4::scale(m_scaleX, m_scaleY);
     if (ap.x != 0 || ap.y != 0) m = m * Mat4::translation(-ap.x, -ap.y);
-    return m;
+    m_transform = m;
+    return m_transform;
 }
 
 Mat4 Node::getNodeToWorldTransform() const {
@@ -380,6 +403,7 @@ Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
 void Node::setAdditionalTransform(const Mat4* transform) {
     m_hasAdditionalTransform = transform != nullptr;
     m_additionalTransform = transform ? *transform : Mat4();
+    markTransformDirty();
 }
 
 // --- Actions
@@ -460,7 +484,7 @@ void Node::update(float) {}
 
 void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
     if (!m_visible) return;
-    const Mat4 transform = parentTransform * getNodeToParentTransform();
+    const Mat4& transform = getVisitTransform(parentTransform);
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i) {
         m_children[i]->visit(renderer, transform, parentFlags);
@@ -470,6 +494,15 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
 }
 
 void Node::draw(Renderer*, const Mat4&, uint32_t) {}
+
+const Mat4& Node::getVisitTransform(const Mat4& parentTransform) {
+    if (m_visitTransformDirty || !(parentTransform == m_visitParentTransform)) {
+        m_visitParentTransform = parentTransform;
+        m_visitTransform = parentTransform * getNodeToParentTransform();
+        m_visitTransformDirty = false;
+    }
+    return m_visitTransform;
+}
 
 void Node::setProgramState(ProgramState* state) {
     assignRetained(m_programState, state);

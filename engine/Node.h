@@ -13,6 +13,7 @@ namespace engine {
 class Action;
 class Renderer;
 class ProgramState;
+class Sprite;
 class Touch;
 
 // The scene-graph node. Positions are in the parent's node space, whose origin is the parent's
@@ -123,7 +124,8 @@ public:
     virtual void resume();
 
     // --- Space conversions (2D transforms of the parent chain)
-    Mat4 getNodeToParentTransform() const;
+    // Kept from one call to the next, and recomputed only after a property it depends on changed.
+    const Mat4& getNodeToParentTransform() const;
     Mat4 getNodeToWorldTransform() const;
     Mat4 getWorldToNodeTransform() const;
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
@@ -165,6 +167,12 @@ public:
     // draws itself, then visits the rest.
     virtual void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
     virtual void draw(Renderer* renderer, const Mat4& transform, uint32_t flags);
+    // parentTransform × getNodeToParentTransform(): the transform a visit draws the node with. Kept
+    // from one visit to the next while neither factor changed.
+    const Mat4& getVisitTransform(const Mat4& parentTransform);
+    // This node as a sprite; null for any other kind of node. A batch node asks it of every node it
+    // draws, every frame: cheaper than a cast through the class hierarchy.
+    virtual Sprite* asSprite() { return nullptr; }
     void setProgramState(ProgramState* state);
     ProgramState* getProgramState() const { return m_programState; }
 
@@ -182,6 +190,8 @@ private:
     void detachChild(Node* child, size_t index, bool cleanup);
     void cascadeOpacityToChildren();
     void cascadeColorToChildren();
+    // The cached transforms must be recomputed: a property they depend on changed.
+    void markTransformDirty();
 
     Vec2 m_position;
     Vec2 m_anchorPoint;
@@ -209,6 +219,13 @@ private:
 
     bool m_hasAdditionalTransform = false;
     Mat4 m_additionalTransform;
+
+    // Caches of getNodeToParentTransform and getVisitTransform.
+    mutable Mat4 m_transform;
+    mutable bool m_transformDirty = true;
+    Mat4 m_visitParentTransform;
+    Mat4 m_visitTransform;
+    bool m_visitTransformDirty = true;
 
     ProgramState* m_programState = nullptr;
 };

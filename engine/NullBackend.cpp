@@ -27,6 +27,9 @@ NullBackend::Call& NullBackend::record(CallKind kind) {
 
 void NullBackend::beginFrame() {
     ++m_frames;
+    for (Call& call : m_calls) {
+        if (call.quads.capacity() > 0) m_spareQuadLists.push_back(std::move(call.quads));
+    }
     m_calls.clear();
     m_boundTarget = 0;
 }
@@ -35,7 +38,8 @@ TextureId NullBackend::createTexture(int width, int height, PixelFormat format, 
     if (width <= 0 || height <= 0) return 0;
     const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * bytesPerPixel(format);
     const TextureId id = m_nextId++;
-    m_textures[id] = TextureRecord{width, height, format, false, pixels != nullptr, pixels ? hashPixels(pixels, size) : 0};
+    const uint64_t hash = pixels && m_hashingPixels ? hashPixels(pixels, size) : 0;
+    m_textures[id] = TextureRecord{width, height, format, false, pixels != nullptr, hash};
     return id;
 }
 
@@ -79,6 +83,10 @@ void NullBackend::drawQuads(const QuadDraw& draw) {
     call.texture = draw.texture;
     call.blend = draw.blend;
     call.programState = draw.programState;
+    if (!m_spareQuadLists.empty()) {
+        call.quads = std::move(m_spareQuadLists.back());
+        m_spareQuadLists.pop_back();
+    }
     call.quads.assign(draw.quads, draw.quads + draw.quadCount);
 }
 

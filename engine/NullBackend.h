@@ -20,7 +20,7 @@ public:
         PixelFormat format;
         bool smooth;
         bool hasPixels;
-        uint64_t pixelHash;  // hashPixels of the uploaded bytes; 0 without pixels
+        uint64_t pixelHash;  // hashPixels of the uploaded bytes; 0 without pixels or unless asked for
     };
     struct ProgramRecord {
         std::string vertexSource;
@@ -59,6 +59,9 @@ public:
     };
 
     static uint64_t hashPixels(const uint8_t* pixels, size_t size);
+    // From now on, every upload records the hash of its pixels in its texture record. Hashing reads
+    // every byte, so it is left to the tests that compare pictures.
+    void hashUploadedPixels() { m_hashingPixels = true; }
 
     // --- RenderBackend
     void beginFrame() override;
@@ -96,8 +99,11 @@ private:
 
     uint32_t m_nextId = 1;
     unsigned m_frames = 0;
+    bool m_hashingPixels = false;
     RenderTargetId m_boundTarget = 0;
     std::vector<Call> m_calls;
+    // The quad lists of earlier frames' calls, kept for their room: recording a frame allocates nothing.
+    std::vector<std::vector<V3F_C4B_T2F_Quad>> m_spareQuadLists;
     std::map<TextureId, TextureRecord> m_textures;
     std::map<RenderTargetId, TextureId> m_targets;
     std::map<ProgramId, ProgramRecord> m_programs;

@@ -25,8 +25,13 @@ Color4F varyColor(const Color4F& base, const Color4F& variance) {
                    clamp01(vary(base.b, variance.b)), clamp01(vary(base.a, variance.a)));
 }
 
+// Rounded half up, as std::lround rounds these non-negative values, without its library call and
+// without a branch (the fractions of particle colours are anyone's guess): the fraction of a float
+// below 256 is exact.
 uint8_t toByte(float channel) {
-    return static_cast<uint8_t>(std::lround(clamp01(channel) * 255.0f));
+    const float v = clamp01(channel) * 255.0f;
+    const int whole = static_cast<int>(v);
+    return static_cast<uint8_t>(whole + static_cast<int>(v - static_cast<float>(whole) >= 0.5f));
 }
 
 // Emission counts owed particles, and elapsed time, in doubles; this slack (a ten-thousandth of a
@@ -160,11 +165,15 @@ void ParticleSystemQuad::emitParticle() {
 
 void ParticleSystemQuad::moveParticle(Particle& p, float dt) const {
     if (m_mode == Mode::Gravity) {
-        Vec2 radial;
-        const float distance = p.offset.length();
-        if (distance > 0) radial = p.offset / distance;
-        const Vec2 tangential(-radial.y, radial.x);
-        const Vec2 accel = radial * p.radialAccel + tangential * p.tangentialAccel + m_gravity;
+        Vec2 accel = m_gravity;
+        // Without radial and tangential parts the sum below is the gravity exactly: skip its root.
+        if (p.radialAccel != 0 || p.tangentialAccel != 0) {
+            Vec2 radial;
+            const float distance = p.offset.length();
+            if (distance > 0) radial = p.offset / distance;
+            const Vec2 tangential(-radial.y, radial.x);
+            accel = radial * p.radialAccel + tangential * p.tangentialAccel + m_gravity;
+        }
         p.direction += accel * dt;
         p.offset += p.direction * dt;
     } else {
@@ -192,19 +201,28 @@ void ParticleSystemQuad::onExit() {
 
 void ParticleSystemQuad::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
     if (m_particles.empty()) return;
-    // Particles live in world space; the quads are built in node space so the visit transform applies.
-    const Mat4 worldToNode = getWorldToNodeTransform();
+    // Particles live in world space; sizes and spins are in node units. The quads are built where they
+    // are drawn: each centre carried from world space into the space of the visit (the identity
+    // unless a parent draws with an extra transform, a camera or a transition), each corner offset
+    // through the node's transform, so the renderer has nothing left to transform.
+    const Mat4 worldToDrawn = transform * getWorldToNodeTransform();
+    const bool affine = worldToDrawn.isAffine();
+    const float* m = transform.m;
     m_quads.resize(m_particles.size());
     for (size_t i = 0; i < m_particles.size(); ++i) {
         const Particle& p = m_particles[i];
-        const Vec2 c = worldToNode.transformPoint(p.worldPosition());
+        const Vec2 world = p.worldPosition();
+        const Vec3 at{world.x, world.y, 0};
+        const Vec3 c = affine ? worldToDrawn.transformAffinePoint(at) : worldToDrawn.transformPoint(at);
         const float h = p.size * 0.5f;
         // Clockwise rotation of the corner offsets (y up).
         const float r = degreesToRadians(p.rotation);
         const float cr = std::cos(r);
         const float sr = std::sin(r);
         auto corner = [&](float x, float y) {
-            return Vec3{c.x + x * cr + y * sr, c.y - x * sr + y * cr, 0};
+            const float u = x * cr + y * sr;
+            const float v = -x * sr + y * cr;
+            return Vec3{c.x + m[0] * u + m[4] * v, c.y + m[1] * u + m[5] * v, c.z + m[2] * u + m[6] * v};
         };
         const Color4B color(toByte(p.color.r), toByte(p.color.g), toByte(p.color.b), toByte(p.color.a));
         V3F_C4B_T2F_Quad& q = m_quads[i];
@@ -219,7 +237,7 @@ void ParticleSystemQuad::draw(Renderer* renderer, const Mat4& transform, uint32_
     command.blend = m_blendAdditive ? BlendFunc::ADDITIVE : BlendFunc::ALPHA_NON_PREMULTIPLIED;
     command.quads = m_quads.data();
     command.quadCount = m_quads.size();
-    command.transform = transform;
+    command.transform = Mat4::IDENTITY;
     renderer->addCommand(command);
 }
 

@@ -18,8 +18,17 @@ Mat4 targetProjection(float width, float height) {
     return Mat4::orthographic(0, width, 0, height, -kDepthRange, kDepthRange);
 }
 
-void transformVertex(const Mat4& m, V3F_C4B_T2F& v) {
-    v.vertices = m.transformPoint(v.vertices);
+// Appends `count` quads from `from` to `to`, their corners through `m` (asked once whether it is
+// affine).
+void appendTransformed(const Mat4& m, const V3F_C4B_T2F_Quad* from, size_t count, std::vector<V3F_C4B_T2F_Quad>& to) {
+    const bool affine = m.isAffine();
+    for (size_t i = 0; i < count; ++i) {
+        V3F_C4B_T2F_Quad q = from[i];
+        for (V3F_C4B_T2F* v : {&q.tl, &q.bl, &q.tr, &q.br}) {
+            v->vertices = affine ? m.transformAffinePoint(v->vertices) : m.transformPoint(v->vertices);
+        }
+        to.push_back(q);
+    }
 }
 
 Rect intersect(const Rect& a, const Rect& b) {
@@ -75,15 +84,10 @@ void Renderer::queue(const Command& command) {
 void Renderer::addCommand(const QuadCommand& c) {
     if (c.quadCount == 0 || !c.quads) return;
     const size_t first = m_frame.quads.size();
-    m_frame.quads.insert(m_frame.quads.end(), c.quads, c.quads + c.quadCount);
-    if (!c.transform.isIdentity()) {
-        for (size_t i = first; i < m_frame.quads.size(); ++i) {
-            V3F_C4B_T2F_Quad& q = m_frame.quads[i];
-            transformVertex(c.transform, q.tl);
-            transformVertex(c.transform, q.bl);
-            transformVertex(c.transform, q.tr);
-            transformVertex(c.transform, q.br);
-        }
+    if (c.transform.isIdentity()) {
+        m_frame.quads.insert(m_frame.quads.end(), c.quads, c.quads + c.quadCount);
+    } else {
+        appendTransformed(c.transform, c.quads, c.quadCount, m_frame.quads);
     }
     queue({Kind::Quads, c.globalZ, c.texture, c.blend, c.programState, first, c.quadCount, Rect()});
 }
@@ -93,7 +97,9 @@ void Renderer::addCommand(const TrianglesCommand& c) {
     if (count == 0 || !c.vertices) return;
     const size_t first = m_frame.vertices.size();
     m_frame.vertices.insert(m_frame.vertices.end(), c.vertices, c.vertices + count);
-    for (size_t i = first; i < m_frame.vertices.size(); ++i) transformVertex(c.transform, m_frame.vertices[i]);
+    for (size_t i = first; i < m_frame.vertices.size(); ++i) {
+        m_frame.vertices[i].vertices = c.transform.transformPoint(m_frame.vertices[i].vertices);
+    }
     queue({Kind::Triangles, c.globalZ, c.texture, c.blend, c.programState, first, count, Rect()});
 }
 

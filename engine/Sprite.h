@@ -58,6 +58,7 @@ public:
     const V3F_C4B_T2F_Quad& getQuad() const { return m_quad; }
 
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
+    Sprite* asSprite() override { return this; }
 
 protected:
     Sprite();

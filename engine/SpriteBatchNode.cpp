@@ -36,17 +36,17 @@ bool SpriteBatchNode::initWithTexture(Texture2D* texture, size_t capacity) {
 void SpriteBatchNode::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t) {
     if (!isVisible()) return;
     // Quads are collected in world space, so the commands carry the identity.
-    const Mat4 transform = parentTransform * getNodeToParentTransform();
+    const Mat4& transform = getVisitTransform(parentTransform);
     m_quads.clear();
     m_runTexture = m_texture;
-    for (const Node* child : getChildren()) collect(renderer, child, transform);
+    for (Node* child : getChildren()) collect(renderer, child, transform);
     flush(renderer);
 }
 
-void SpriteBatchNode::collect(Renderer* renderer, const Node* node, const Mat4& parentToWorld) {
-    const auto* sprite = dynamic_cast<const Sprite*>(node);
+void SpriteBatchNode::collect(Renderer* renderer, Node* node, const Mat4& parentToWorld) {
+    Sprite* sprite = node->asSprite();
     if (!sprite || !sprite->isVisible()) return;
-    const Mat4 transform = parentToWorld * sprite->getNodeToParentTransform();
+    const Mat4& transform = sprite->getVisitTransform(parentToWorld);
     const auto& children = sprite->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collect(renderer, children[i], transform);

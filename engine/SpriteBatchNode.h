@@ -36,7 +36,7 @@ protected:
     SpriteBatchNode() = default;
 
 private:
-    void collect(Renderer* renderer, const Node* node, const Mat4& parentToWorld);
+    void collect(Renderer* renderer, Node* node, const Mat4& parentToWorld);
     void addQuad(Renderer* renderer, const Sprite* sprite, const Mat4& toWorld);
     void flush(Renderer* renderer);
 

@@ -10,13 +10,22 @@ TextureCache::~TextureCache() {
 }
 
 Texture2D* TextureCache::addImage(const std::string& file) {
-    const std::string fullPath = FileUtils::getInstance()->fullPath(file);
+    FileUtils* files = FileUtils::getInstance();
+    const unsigned version = files->getSearchPathsVersion();
+    auto resolved = m_resolved.find(file);
+    if (resolved != m_resolved.end() && resolved->second.searchPathsVersion == version) {
+        auto it = m_textures.find(resolved->second.fullPath);
+        if (it != m_textures.end()) return it->second;
+    }
+    const std::string fullPath = files->fullPath(file);
     auto it = m_textures.find(fullPath);
-    if (it != m_textures.end()) return it->second;
-    Texture2D* texture = Texture2D::createWithFile(file);
+    Texture2D* texture = it != m_textures.end() ? it->second : Texture2D::createWithFile(file);
     if (!texture) return nullptr;
-    texture->retain();
-    m_textures[fullPath] = texture;
+    if (it == m_textures.end()) {
+        texture->retain();
+        m_textures[fullPath] = texture;
+    }
+    m_resolved[file] = Resolved{version, fullPath};
     return texture;
 }
 
@@ -34,6 +43,7 @@ void TextureCache::removeUnusedTextures() {
 void TextureCache::removeAllTextures() {
     for (auto& entry : m_textures) entry.second->release();
     m_textures.clear();
+    m_resolved.clear();
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     // The texture of a PNG file, loaded on first request and cached by its resolved path; null when the
-    // file is missing or is not a valid PNG (reported).
+    // file is missing or is not a valid PNG (reported). A name asked for before, with the search paths
+    // unchanged, is not looked up on disk again.
     Texture2D* addImage(const std::string& file);
     // Drops the textures that only the cache holds.
     void removeUnusedTextures();
@@ -25,7 +26,14 @@ public:
     size_t getTextureCount() const { return m_textures.size(); }
 
 private:
-    std::unordered_map<std::string, Texture2D*> m_textures;  // retained
+    // Where a name as asked for resolved, while the search paths stayed as they were.
+    struct Resolved {
+        unsigned searchPathsVersion;
+        std::string fullPath;
+    };
+
+    std::unordered_map<std::string, Texture2D*> m_textures;  // retained, by resolved path
+    std::unordered_map<std::string, Resolved> m_resolved;    // by the name as asked for
 };
 
 }  // namespace engine

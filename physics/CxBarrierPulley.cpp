@@ -1,5 +1,7 @@
 #include "physics/CxBarrierPulley.h"
 
+#include <algorithm>
+
 #include "engine/DrawNode.h"
 #include "physics/CxLayerB2World.h"
 #include "physics/CxPhysicsUnits.h"
@@ -107,11 +109,19 @@ b2PulleyJoint* CxBarrierPulley::createPulleyJoint(CxLayerB2World* world, b2Body*
 
 void CxBarrierPulley::createWireNode(CxLayerB2World* world) {
     m_wireNode = engine::DrawNode::create();
+    m_wiresDrawn = false;
     if (m_wireNode) world->addChild(m_wireNode, 302);
 }
 
 void CxBarrierPulley::updateOnTick(float) {
     if (!m_wireNode || !m_pulleyJointA || !m_pulleyJointB) return;
+    const b2Vec2 anchors[4] = {m_pulleyJointA->GetAnchorA(), m_pulleyJointA->GetAnchorB(),
+                               m_pulleyJointB->GetAnchorA(), m_pulleyJointB->GetAnchorB()};
+    bool moved = !m_wiresDrawn;
+    for (int i = 0; i < 4; ++i) moved = moved || anchors[i] != m_drawnAnchors[i];
+    if (!moved) return;
+    std::copy(anchors, anchors + 4, m_drawnAnchors);
+    m_wiresDrawn = true;
     m_wireNode->clear();
     updateDrawWire(m_pulleyJointA);
     updateDrawWire(m_pulleyJointB);

@@ -6,7 +6,8 @@ namespace engine {
 class DrawNode;
 }
 
-// Bodies hung on two pulley ropes, with the ropes drawn as wires every tick. Scene A: a plank below
+// Bodies hung on two pulley ropes, with the ropes drawn as wires: redrawn in a tick when a body
+// they hang from has moved since they were last drawn. Scene A: a plank below
 // and a gondola to its right; loading the plank lifts the gondola. Scene B: two planks, one above the
 // other, each rope running from the upper plank over two pins down to the lower one.
 class CxBarrierPulley : public CxBarrier {
@@ -29,7 +30,7 @@ public:
     b2Body* createPulleyPin(CxLayerB2World* world, CxSpriteBody* sprite, b2Vec2 position, float angle,
                             const engine::Color3B& colour);
 
-    // Redraws both wires from the joints' present anchors.
+    // Redraws both wires from the joints' present anchors, unless none has moved since the last draw.
     void updateOnTick(float dt) override;
     void updateDrawWire(b2PulleyJoint* joint);
 
@@ -38,6 +39,9 @@ public:
     engine::Color4F m_wireEdgeColor{0, 0, 0, 0};
     b2PulleyJoint* m_pulleyJointA = nullptr;  // not owned
     b2PulleyJoint* m_pulleyJointB = nullptr;  // not owned
+    // The moving anchors of joints A and B (world metres) as the wires were last drawn.
+    b2Vec2 m_drawnAnchors[4];
+    bool m_wiresDrawn = false;
 
 protected:
     CxBarrierPulley() = default;

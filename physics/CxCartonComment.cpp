@@ -58,8 +58,9 @@ CxCartonComment* CxCartonComment::create(const meta* m) {
     }
     comment->setHorizontalAlignment(engine::TextHAlignment::Left);
     comment->setMaxLineWidth(0);
-    comment->setString(text);
+    // The kerning first, while the label is still empty: the text is then laid out once.
     comment->setAdditionalKerning(m->kerning);
+    comment->setString(text);
     comment->autorelease();
     comment->setColor(colorForRandom(m->random));
     comment->addHalo(text, m->kerning);
@@ -68,9 +69,10 @@ CxCartonComment* CxCartonComment::create(const meta* m) {
 }
 
 void CxCartonComment::addHalo(const std::string& text, float kerning) {
-    engine::Label* halo = engine::Label::createWithBitmapFont(kHaloFont, text);
+    engine::Label* halo = engine::Label::createWithBitmapFont(kHaloFont, "");
     if (!halo) return;
     halo->setAdditionalKerning(kerning);
+    halo->setString(text);
     halo->setAnchorPoint(engine::Vec2(0, 0));
     halo->setPosition(0, 0);
     halo->setColor(kHaloColor);

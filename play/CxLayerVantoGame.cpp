@@ -88,7 +88,8 @@ void CxLayerVantoGame::onEnter() {
 void CxLayerVantoGame::addSpriteBody(CxSpriteBody* body, int zOrder) {
     if (!body) return;
     m_spriteBodies.push_back(body);
-    if (dynamic_cast<CxCarton*>(body)) {
+    if (auto* carton = dynamic_cast<CxCarton*>(body)) {
+        m_cartons.push_back(carton);
         m_cartonBatch->addChild(body, zOrder);
     } else {
         addChild(body, zOrder);
@@ -178,9 +179,7 @@ void CxLayerVantoGame::updatePlay(float dt) {
     int aliens = 0;
     int awake = 0;
     int dropped = 0;
-    for (CxSpriteBody* sprite : m_spriteBodies) {
-        auto* carton = dynamic_cast<CxCarton*>(sprite);
-        if (!carton) continue;
+    for (CxCarton* carton : m_cartons) {
         b2Body* body = carton->m_body;
         if (body && body->GetPosition().y < killY && body != held) {
             carton->m_state = CxCarton::kStateOut;

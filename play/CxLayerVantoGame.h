@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "physics/CxLayerB2WorldTouch.h"
 
@@ -10,6 +11,7 @@ class Sprite;
 class SpriteBatchNode;
 }  // namespace engine
 
+class CxCarton;
 class CxCartonComment;
 
 // Runs one stage: holds its world with barriers and cartons, lets the player grab alien cartons and
@@ -79,6 +81,7 @@ public:
     void BeginContact(b2Contact* contact) override;
 
     engine::SpriteBatchNode* m_cartonBatch = nullptr;
+    std::vector<CxCarton*> m_cartons;  // the sprite bodies that are cartons, in the order added
     engine::Layer* m_commentLayer = nullptr;
     engine::Node* m_judgeNode = nullptr;
     engine::Sprite* m_touchPinSprite = nullptr;

@@ -187,3 +187,59 @@ TEST(Node, LayersKeepTheirOriginAtThePositionAndUseTheAnchorAsPivot) {
     expectNear(layer->convertToWorldSpace(Vec2(640, 0)), Vec2(640, 0));
     expectNear(layer->convertToWorldSpace(Vec2(0, 0)), Vec2(320, 0));
 }
+
+// The transforms are kept between calls: each property that moves a node must bring its transforms
+// up to date, or the node is drawn where it was.
+TEST(Node, KeptTransformsFollowEveryPropertyThatMovesTheNode) {
+    HeadlessHost host;
+    const Mat4 turn = Mat4::rotationZ(0.25f);
+    struct Case {
+        const char* name;
+        void (*change)(Node*, const Mat4&);
+    };
+    const Case cases[] = {
+        {"position", [](Node* n, const Mat4&) { n->setPosition(30, -40); }},
+        {"anchor", [](Node* n, const Mat4&) { n->setAnchorPoint(Vec2(1, 0.25f)); }},
+        {"content size", [](Node* n, const Mat4&) { n->setContentSize(Size(80, 10)); }},
+        {"x scale", [](Node* n, const Mat4&) { n->setScaleX(3); }},
+        {"y scale", [](Node* n, const Mat4&) { n->setScaleY(0.5f); }},
+        {"rotation", [](Node* n, const Mat4&) { n->setRotation(33); }},
+        {"anchor ignored", [](Node* n, const Mat4&) { n->setIgnoreAnchorPointForPosition(true); }},
+        {"additional transform", [](Node* n, const Mat4& m) { n->setAdditionalTransform(&m); }},
+    };
+    auto start = [] {
+        Node* n = Node::create();
+        n->setContentSize(Size(20, 40));
+        n->setAnchorPoint(Vec2(0.5f, 0.5f));
+        n->setPosition(5, 6);
+        return n;
+    };
+    for (const Case& c : cases) {
+        Node* parent = start();
+        Node* kept = start();
+        parent->addChild(kept);
+        const Mat4 before = kept->getNodeToParentTransform();
+        const Mat4 drawnBefore = kept->getVisitTransform(parent->getNodeToParentTransform());
+        c.change(kept, turn);
+        Node* fresh = start();
+        c.change(fresh, turn);
+        const Mat4 expected = fresh->getNodeToParentTransform();
+        EXPECT_FALSE(expected == before) << c.name << ": the change moves the node";
+        EXPECT_TRUE(kept->getNodeToParentTransform() == expected) << c.name;
+        EXPECT_TRUE(kept->getVisitTransform(parent->getNodeToParentTransform()) ==
+                    parent->getNodeToParentTransform() * expected)
+            << c.name;
+        EXPECT_FALSE(kept->getVisitTransform(parent->getNodeToParentTransform()) == drawnBefore) << c.name;
+    }
+}
+
+TEST(Node, TheVisitTransformFollowsTheParentsTransform) {
+    HeadlessHost host;
+    Node* child = Node::create();
+    child->setPosition(10, 0);
+    const Mat4 first = Mat4::translation(100, 0);
+    const Mat4 second = Mat4::translation(0, 100);
+    EXPECT_TRUE(child->getVisitTransform(first) == first * child->getNodeToParentTransform());
+    EXPECT_TRUE(child->getVisitTransform(second) == second * child->getNodeToParentTransform());
+    EXPECT_TRUE(child->getVisitTransform(first) == first * child->getNodeToParentTransform());
+}

@@ -102,6 +102,44 @@ TEST_F(Batching, QuadsReachTheBackendInWorldSpace) {
     EXPECT_NEAR(q.br.vertices.y, 216, 1e-4);
 }
 
+// Transforms are kept from frame to frame: a node that moves (or whose parent moves) is drawn at its
+// new place, loose or in a batch node, and one that does not stays.
+TEST_F(Batching, MovedNodesAreDrawnAtTheirNewPlaceLooseAndInABatchNode) {
+    Texture2D* page = makeTexture(5);  // 4 × 4
+    Node* root = Node::create();
+    Node* holder = Node::create();
+    Sprite* loose = Sprite::createWithTexture(page);
+    holder->addChild(loose);
+    root->addChild(holder);
+    SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(page, 2);
+    Sprite* carton = Sprite::createWithTexture(page);
+    Sprite* face = Sprite::createWithTexture(page);
+    carton->addChild(face);
+    batch->addChild(carton);
+    root->addChild(batch);
+    // The bottom-left x of each quad of the frame, in draw order: loose, carton, face.
+    auto leftEdges = [&] {
+        drawFrame(root);
+        std::vector<float> xs;
+        for (const NullBackend::Call* c : backend()->draws()) {
+            for (const V3F_C4B_T2F_Quad& q : c->quads) xs.push_back(q.bl.vertices.x);
+        }
+        return xs;
+    };
+    const std::vector<float> start = leftEdges();
+    ASSERT_EQ(start.size(), 3u);
+    EXPECT_EQ(leftEdges(), start) << "nothing moved";
+
+    holder->setPosition(10, 0);
+    EXPECT_EQ(leftEdges(), (std::vector<float>{start[0] + 10, start[1], start[2]}));
+    root->setPosition(100, 0);
+    EXPECT_EQ(leftEdges(), (std::vector<float>{start[0] + 110, start[1] + 100, start[2] + 100}));
+    carton->setPosition(1, 0);
+    EXPECT_EQ(leftEdges(), (std::vector<float>{start[0] + 110, start[1] + 101, start[2] + 101}));
+    face->setScale(2);  // about its centre: its left edge moves out by half its width
+    EXPECT_EQ(leftEdges(), (std::vector<float>{start[0] + 110, start[1] + 101, start[2] + 99}));
+}
+
 TEST_F(Batching, CartonsAndTheirFacesInABatchNodeAreOneDrawCall) {
     Texture2D* page = makeTexture(3);
     SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(page, 2);  // capacity 2, grows

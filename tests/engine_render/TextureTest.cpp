@@ -1,11 +1,15 @@
 // PNG decoding, file and pixel textures, the texture cache, filters, and renderer recreation.
 #include <png.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
+#include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Program.h"
 #include "engine/ProgramState.h"
@@ -70,6 +74,7 @@ TEST_F(Textures, MissingOrBrokenPngsGiveNullAndAReport) {
 }
 
 TEST_F(Textures, AFileTextureIsUploadedOnceCachedByPathAndSmoothByDefault) {
+    backend()->hashUploadedPixels();
     const std::string path = writePng("page.png", 8, 4);
     Texture2D* t = textures()->addImage(path);
     ASSERT_NE(t, nullptr);
@@ -89,6 +94,47 @@ TEST_F(Textures, AFileTextureIsUploadedOnceCachedByPathAndSmoothByDefault) {
     EXPECT_EQ(backend()->textures().size(), 1u);
 }
 
+// A name asked for before is not looked up on disk again until the search paths change; the same
+// file under two names is one texture.
+TEST_F(Textures, ANameIsResolvedAgainOnlyAfterTheSearchPathsChange) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    testsupport::TempDir other;
+    const std::string path = writePng("named.png", 8, 4);
+    other.write("named.png", rendertest::encodePng(2, 2, rendertest::patternPixels(2, 2)));
+
+    files->setSearchPaths({m_dir.path()});
+    Texture2D* first = textures()->addImage("named.png");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(textures()->addImage(path), first) << "the same file by its full path";
+    std::remove(path.c_str());
+    EXPECT_EQ(textures()->addImage("named.png"), first) << "known by its name: no lookup on disk";
+
+    files->setSearchPaths({other.path()});
+    Texture2D* second = textures()->addImage("named.png");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getPixelsWide(), 2);
+    files->setSearchPaths({m_dir.path()});
+    EXPECT_EQ(textures()->addImage("named.png"), nullptr) << "gone from the first folder";
+    files->setSearchPaths(searchPaths);
+}
+
+TEST_F(Textures, UploadedPixelsAreHashedOnlyWhenAskedFor) {
+    const std::vector<uint8_t> alpha = {1, 2, 3, 4, 5, 6};
+    Texture2D* unhashed = Texture2D::createWithData(alpha.data(), PixelFormat::A8, 3, 2);
+    const NullBackend::TextureRecord* before = backend()->findTexture(unhashed->getBackendId());
+    ASSERT_NE(before, nullptr);
+    EXPECT_TRUE(before->hasPixels);
+    EXPECT_EQ(before->pixelHash, 0u);
+
+    backend()->hashUploadedPixels();
+    Texture2D* hashed = Texture2D::createWithData(alpha.data(), PixelFormat::A8, 3, 2);
+    const NullBackend::TextureRecord* after = backend()->findTexture(hashed->getBackendId());
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->pixelHash, NullBackend::hashPixels(alpha.data(), alpha.size()));
+    EXPECT_NE(after->pixelHash, 0u);
+}
+
 TEST_F(Textures, RecreationBringsTexturesTargetsAndProgramsBack) {
     Texture2D* file = textures()->addImage(writePng("page.png", 8, 4));
     file->setSmoothFilter(false);
@@ -99,7 +145,9 @@ TEST_F(Textures, RecreationBringsTexturesTargetsAndProgramsBack) {
     ProgramState* state = ProgramState::create(program);
 
     // A context loss: every backend object is gone.
-    renderer()->setBackend(std::make_unique<NullBackend>());
+    auto fresh = std::make_unique<NullBackend>();
+    fresh->hashUploadedPixels();
+    renderer()->setBackend(std::move(fresh));
 
     const NullBackend::TextureRecord* f = backend()->findTexture(file->getBackendId());
     ASSERT_NE(f, nullptr);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/BitmapFont.h"
+#include "engine/FileUtils.h"
 #include "TextTestHost.h"
 
 namespace {
@@ -111,6 +114,34 @@ TEST_F(BitmapFontLoad, CachesByFileAndResolvesPagesNextToTheFont) {
     EXPECT_EQ(BitmapFont::load(path), first);
     EXPECT_EQ(first->getPageFiles()[0], m_dir.file("fixture.png"));
     EXPECT_TRUE(m_problems.empty());
+}
+
+// A name asked for before is not looked up on disk again until the search paths change.
+TEST_F(BitmapFontLoad, ANameIsResolvedAgainOnlyAfterTheSearchPathsChange) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    testsupport::TempDir other;
+    writeFixtureFont("named.fnt");
+    std::string taller = texttest::kFixtureFont;
+    taller.replace(taller.find("lineHeight=12"), 13, "lineHeight=20");
+    other.write("named.fnt", taller);
+
+    files->setSearchPaths({m_dir.path()});
+    const BitmapFont* first = BitmapFont::load("named.fnt");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getLineHeight(), 12);
+    std::remove(m_dir.file("named.fnt").c_str());
+    EXPECT_EQ(BitmapFont::load("named.fnt"), first) << "known by its name: no lookup on disk";
+
+    files->setSearchPaths({other.path()});
+    const BitmapFont* second = BitmapFont::load("named.fnt");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getLineHeight(), 20);
+    files->addSearchPath(m_dir.path());
+    EXPECT_EQ(BitmapFont::load("named.fnt"), second);
+    files->setSearchPaths({m_dir.path()});
+    EXPECT_EQ(BitmapFont::load("named.fnt"), nullptr) << "gone from the first folder";
+    files->setSearchPaths(searchPaths);
 }
 
 TEST_F(BitmapFontLoad, MissingOrMalformedFilesGiveNullAndAreReported) {

@@ -70,6 +70,54 @@ TEST_F(LabelColor, ColourAndTextColourTintGlyphsAndShadow) {
     expectColor(quads[2], Color4B(255, 0, 0, 255));
 }
 
+// The coloured glyph quads are kept from one draw to the next: every change that reaches them must
+// show in the next draw, the unchanged layer staying as it was.
+TEST_F(LabelColor, EachChangeAfterADrawShowsInTheNextDraw) {
+    struct Case {
+        const char* name;
+        void (*change)(Label*);
+        Color4B shadow;
+        Color4B text;
+        float shadowShiftX;
+    };
+    const Case cases[] = {
+        {"colour", [](Label* l) { l->setColor(Color3B(255, 0, 128)); }, {10, 0, 15, 200}, {255, 0, 128, 255}, 2},
+        {"opacity", [](Label* l) { l->setOpacity(51); }, {10, 20, 30, 40}, {255, 255, 255, 51}, 2},
+        {"text colour", [](Label* l) { l->setTextColor(Color4B(0, 255, 0, 255)); }, {10, 20, 30, 200}, {0, 255, 0, 255}, 2},
+        {"shadow colour", [](Label* l) { l->enableShadow(Color4B(1, 2, 3, 4), engine::Size(2, -3)); }, {1, 2, 3, 4},
+         {255, 255, 255, 255}, 2},
+        {"shadow offset", [](Label* l) { l->enableShadow(Color4B(10, 20, 30, 200), engine::Size(5, -3)); },
+         {10, 20, 30, 200}, {255, 255, 255, 255}, 5},
+    };
+    for (const Case& c : cases) {
+        Label* label = shadowedLabel();
+        ASSERT_NE(label, nullptr);
+        const auto first = drawQuads(label);
+        ASSERT_EQ(first.size(), 4u) << c.name;
+        EXPECT_EQ(drawQuads(label).size(), 4u) << c.name;
+        c.change(label);
+        const auto quads = drawQuads(label);
+        ASSERT_EQ(quads.size(), 4u) << c.name;
+        for (size_t i = 0; i < 2; ++i) {
+            expectColor(quads[i], c.shadow);
+            expectColor(quads[i + 2], c.text);
+            EXPECT_FLOAT_EQ(texttest::quadLeft(quads[i]), texttest::quadLeft(quads[i + 2]) + c.shadowShiftX) << c.name;
+            EXPECT_FLOAT_EQ(texttest::quadLeft(quads[i + 2]), texttest::quadLeft(first[i + 2])) << c.name;
+        }
+    }
+
+    // New text: new glyphs, in the colours kept.
+    Label* label = shadowedLabel();
+    ASSERT_NE(label, nullptr);
+    label->setColor(Color3B(0, 0, 255));
+    ASSERT_EQ(drawQuads(label).size(), 4u);
+    label->setString("ABA");
+    const auto longer = drawQuads(label);
+    ASSERT_EQ(longer.size(), 6u);
+    expectColor(longer[5], Color4B(0, 0, 255, 255));
+    expectColor(longer[0], Color4B(0, 0, 30, 200));
+}
+
 // Fades through the frame loop: on the label itself, and on a cascading parent (the "-1" mark's way).
 class LabelFade : public LabelColor, public ::testing::WithParamInterface<bool> {};
 

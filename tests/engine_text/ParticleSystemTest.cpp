@@ -337,4 +337,52 @@ TEST_F(Particles, DrawsOneSizedRotatedQuadPerParticle) {
     EXPECT_EQ(backend()->draws()[0]->blend, engine::BlendFunc::ALPHA_NON_PREMULTIPLIED);
 }
 
+// Drawn as before the quads were built in world space: centred where the particle was emitted,
+// sized and turned with the node's parents, and shifted with the whole scene when it is visited
+// through a transform of its own (as a transition draws a scene).
+TEST_F(Particles, QuadsFollowTheParentsScaleTurnAndTheSceneButNotTheParentsLaterMoves) {
+    struct Case {
+        const char* name;
+        bool shifted;
+        float parentRotation;
+        Vec2 centre;     // of the quad, world
+        Vec2 topLeft;    // its top-left corner, world
+    };
+    // Emitted with the parent at (100, 0), scale 2, the system at (10, 10) in it; the quad is 10 node
+    // units wide, 20 world units. The shifted scene is visited 50 units up.
+    const Case cases[] = {
+        {"scaled parent", false, 0, {120, 20}, {110, 30}},
+        {"turned parent", false, 90, {120, -20}, {130, 30 - 40}},
+        {"scene visited shifted", true, 0, {120, 70}, {110, 80}},
+    };
+    for (const Case& c : cases) {
+        engine::Node* root = engine::Node::create();
+        engine::Node* parent = engine::Node::create();
+        parent->setPosition(100, 0);
+        parent->setScale(2);
+        parent->setRotation(c.parentRotation);
+        root->addChild(parent);
+        ParticleSystemQuad* p = burst(1, 0.01f, 2);
+        p->setStartSize(10);
+        p->setEndSize(ParticleSystemQuad::START_SIZE_EQUAL_TO_END_SIZE);
+        p->setPosition(10, 10);
+        parent->addChild(p);
+        p->update(kDt);
+        ASSERT_EQ(p->getParticleCount(), 1u) << c.name;
+        parent->setPosition(300, 0);  // moves only particles emitted from now on
+        root->visit(renderer(), c.shifted ? engine::Mat4::translation(0, 50) : engine::Mat4(), 0);
+        renderer()->render();
+        std::vector<engine::V3F_C4B_T2F_Quad> quads;
+        for (const engine::NullBackend::Call* call : backend()->draws()) {
+            quads.insert(quads.end(), call->quads.begin(), call->quads.end());
+        }
+        ASSERT_EQ(quads.size(), 1u) << c.name;
+        const engine::V3F_C4B_T2F_Quad& q = quads[0];
+        EXPECT_NEAR((q.tl.vertices.x + q.br.vertices.x) / 2, c.centre.x, 1e-3) << c.name;
+        EXPECT_NEAR((q.tl.vertices.y + q.br.vertices.y) / 2, c.centre.y, 1e-3) << c.name;
+        EXPECT_NEAR(q.tl.vertices.x, c.topLeft.x, 1e-3) << c.name;
+        EXPECT_NEAR(q.tl.vertices.y, c.topLeft.y, 1e-3) << c.name;
+    }
+}
+
 }  // namespace

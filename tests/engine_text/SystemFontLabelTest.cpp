@@ -92,6 +92,7 @@ TEST_F(SystemFontLabel, FitsTheTextAndDrawsItAsOneTexture) {
 }
 
 TEST_F(SystemFontLabel, ABoxKeepsItsSizeAndWrapsAtItsWidth) {
+    backend()->hashUploadedPixels();  // the two placements' pictures are compared by their hashes
     Label* label = Label::createWithSystemFont("one two three four five six seven", "Droid Sans Mono", 24,
                                                Size(200, 240), TextHAlignment::Center, TextVAlignment::Top);
     ASSERT_NE(label, nullptr);

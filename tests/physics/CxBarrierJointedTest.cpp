@@ -262,6 +262,29 @@ TEST_F(JointedBarrierTest, PulleyWiresAreRedrawnFromTheJointsEveryTick) {
     expectAlongRopeA(pulley->m_wireNode->getTriangles());
 }
 
+TEST_F(JointedBarrierTest, PulleyWiresAreLeftAsTheyAreWhileNoBodyMoves) {
+    CxBarrierPulley* pulley = CxBarrierPulley::create();
+    pulley->setupSceneB(layer, 0, 0, 0, colour);
+    pulley->updateOnTick(1.0f / 60);
+    const size_t drawn = pulley->m_wireNode->getTriangles().size();
+    ASSERT_GT(drawn, 0u);
+
+    // Emptied by hand: a tick that redrew would fill it again.
+    pulley->m_wireNode->clear();
+    pulley->updateOnTick(1.0f / 60);
+    EXPECT_TRUE(pulley->m_wireNode->getTriangles().empty()) << "redrawn though nothing moved";
+
+    // Either body of either rope moving brings the redraw back.
+    for (b2PulleyJoint* joint : {pulley->m_pulleyJointA, pulley->m_pulleyJointB}) {
+        for (b2Body* body : {joint->GetBodyA(), joint->GetBodyB()}) {
+            pulley->m_wireNode->clear();
+            body->SetTransform(body->GetPosition() + b2Vec2(0, 0.01f), body->GetAngle());
+            pulley->updateOnTick(1.0f / 60);
+            EXPECT_EQ(pulley->m_wireNode->getTriangles().size(), drawn);
+        }
+    }
+}
+
 TEST_F(JointedBarrierTest, PulleySceneBHangsTheLowerPlankFromTheUpperOne) {
     CxBarrierPulley* pulley = CxBarrierPulley::create();
     pulley->setupSceneB(layer, 0.5f, 0, 10, colour);
