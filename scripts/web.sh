@@ -102,16 +102,21 @@ build_library libpng1.6 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -
 build_library freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
   -DFT_DISABLE_BROTLI=ON
 
-# The content pack is drawn by the native generator (cairo, lame): a native build of that target only.
-native=build-web/native
-cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The content pack is drawn by the native generator (cairo, lame): that target of a native build,
+# $ZELLRUN_WEB_NATIVE_BUILD when it names one already configured (scripts/test.sh gives its own),
+# else build-web/native.
+native=${ZELLRUN_WEB_NATIVE_BUILD:-build-web/native}
+[ -f "$native/CMakeCache.txt" ] || cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$native" -j "$jobs" --target zellrun_content >/dev/null
+
+# The browser tests' driver (tests/web/package-lock.json).
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 
 # The game, the replay tool and the page. The build's own generators run under node (emcmake's
 # default adds a flag that this node refuses).
 emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
-  -DZELLRUN_WEB_PACK="$root/$native/content" >/dev/null
+  -DZELLRUN_WEB_PACK="$(cd "$native" && pwd)/content" >/dev/null
 cmake --build build-web/wasm -j "$jobs"
 site=$root/build-web/wasm/site
 echo "the page: $site" >&2

@@ -29,7 +29,7 @@ find "$source_root"/{app,play,title,ending,progress,stages,ccx} -name '*.cpp' -o
   sort | xargs cat >>"$texts"
 (cd "$pack" && find . -type f -name '*.ttf' -printf '%P\n') | while read -r font; do
   mkdir -p "$out.partial/$(dirname "$font")"
-  pyftsubset "$pack/$font" --text-file="$texts" --unicodes=U+0020-007E --output-file="$out.partial/$font"
+  pyftsubset "$pack/$font" --text-file="$texts" --unicodes=U+0020-007E --drop-tables+=FFTM --output-file="$out.partial/$font"
 done
 
 (cd "$out.partial" && find . -type f -printf '%P\n' | sort >"$texts" && mv "$texts" files.txt)

@@ -15,6 +15,18 @@ class ZellrunStorage {
     this.busy = false;
     this.again = false;  // a sync was asked for while one ran
     this.waiters = [];
+    this.restored = null;  // the folder's files as read back at the start: name → bytes
+  }
+
+  // The folder's files, name → array of bytes.
+  files() {
+    const fs = this.fs;
+    const found = {};
+    for (const name of fs.readdir(this.folder)) {
+      const path = this.folder + '/' + name;
+      if (fs.isFile(fs.stat(path).mode)) found[name] = Array.from(fs.readFile(path));
+    }
+    return found;
   }
 
   refuse(error) {
@@ -33,6 +45,7 @@ class ZellrunStorage {
       fs.mount(fs.filesystems.IDBFS, {}, this.folder);
       fs.syncfs(true, (error) => {
         if (error) this.refuse(error);
+        this.restored = this.files();
         done();
       });
     } catch (error) {

@@ -64,16 +64,7 @@
       zellrun.module.FS.unlink(path);
       return bytes;
     },
-    storage: null,
-    savedFiles() {
-      const fs = zellrun.module.FS;
-      const files = {};
-      for (const name of fs.readdir(kDataFolder)) {
-        const path = kDataFolder + '/' + name;
-        if (fs.isFile(fs.stat(path).mode)) files[name] = Array.from(fs.readFile(path));
-      }
-      return files;
-    },
+    storage: null,  // the save folder's ZellrunStorage
   };
   window.zellrun = zellrun;
 

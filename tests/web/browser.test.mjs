@@ -1,0 +1,164 @@
+// The game in a real browser: Debian's chromium, headless, on the page that scripts/web.sh lays out
+// (ZELLRUN_WEB_SITE). The native programs of the same source (ZELLRUN_HOST, the desktop host, and
+// ZELLRUN_TOOL, zellrun-tool) give the outcomes and the picture the page must come to.
+// Pictures of the page go to $ZELLRUN_WEB_SHOTS when it is set.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { PNG } from 'pngjs';
+
+import { describe, kReplays, openPage, startBrowser, startSite, waitForScreen } from './browser.mjs';
+import { playReplay, readReplay } from './replay-input.mjs';
+
+const kShots = process.env.ZELLRUN_WEB_SHOTS || '';
+// The replays the page plays: the first stage's, and one of three grabs for the picture.
+const kClearReplay = 'stage000.replay';
+const kPictureReplay = 'stage010.replay';
+const kPictureFrame = 150;
+// Two software rasterisers (Mesa's llvmpipe natively, SwiftShader in chromium) round edges and
+// blends apart; a wrong picture differs far more.
+const kPixelTolerance = 48;          // per channel, of 255
+const kMostPixelsOff = 0.01;         // share of pixels past that tolerance
+const kMeanTolerance = 3.0;          // mean absolute difference per channel
+
+let site;
+let chromium;
+let scratch;
+
+before(async () => {
+  site = await startSite();
+  chromium = await startBrowser();
+  scratch = mkdtempSync(join(tmpdir(), 'zellrun-web-test-'));
+  if (kShots) mkdirSync(kShots, { recursive: true });
+});
+
+after(async () => {
+  await chromium?.close();
+  site?.server.close();
+  if (scratch) rmSync(scratch, { recursive: true, force: true });
+});
+
+async function shot(page, name) {
+  if (kShots) await page.screenshot({ path: join(kShots, name) });
+}
+
+function native(program, args) {
+  const path = process.env[program];
+  assert.ok(path, `${program} names no native program`);
+  return execFileSync(path, args, { encoding: 'utf8', env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } });
+}
+
+// "cleared grabs 1 score 10 stars 5 frames 240": zellrun-tool's last line for the replay.
+function nativeOutcome(replay) {
+  const lines = native('ZELLRUN_TOOL', ['replay', join(kReplays, replay)]).trim().split('\n');
+  return lines[lines.length - 1];
+}
+
+function compareFrames(expected, actual) {
+  assert.equal(actual.width, expected.width);
+  assert.equal(actual.height, expected.height);
+  let off = 0;
+  let sum = 0;
+  for (let i = 0; i < expected.data.length; i += 4) {
+    let worst = 0;
+    for (let c = 0; c < 3; ++c) {
+      const d = Math.abs(expected.data[i + c] - actual.data[i + c]);
+      sum += d;
+      worst = Math.max(worst, d);
+    }
+    if (worst > kPixelTolerance) ++off;
+  }
+  const pixels = expected.width * expected.height;
+  return { offShare: off / pixels, mean: sum / (pixels * 3) };
+}
+
+test('the page reaches the title, a tap on START the stage select, and Escape goes back to the world select', async () => {
+  const page = await openPage(chromium.browser, site.base, '');
+  const title = await waitForScreen(page, 'title 1 start');
+  const firstTitleMs = await page.evaluate(() => performance.now());
+  console.log(`first title frame ${Math.round(firstTitleMs)} ms after navigation`);
+  await shot(page, 'title.png');
+  const [, x, y] = /start (\d+) (\d+)/.exec(title);
+  await page.mouse.click(Number(x), Number(y));
+  await waitForScreen(page, 'title 3');
+  await shot(page, 'select.png');
+  await page.keyboard.press('Escape');
+  await waitForScreen(page, 'title 5');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('a committed replay fed through the page\'s input clears its stage with the native outcome', async () => {
+  const replay = readReplay(join(kReplays, kClearReplay));
+  const page = await openPage(chromium.browser, site.base, `?replay=/replays/${kClearReplay}&clock=manual`,
+    { width: 640, height: 1024 });
+  const outcome = await playReplay(page, replay.events);
+  assert.equal(outcome, `replay ${nativeOutcome(kClearReplay)}`);
+  assert.match(outcome, new RegExp(`^replay ${replay.expected.result} grabs ${replay.expected.grabs} `));
+  // The result board, a few seconds on.
+  await page.evaluate(() => { for (let i = 0; i < 240; ++i) window.zellrun.frame(); });
+  await shot(page, 'result.png');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('a frame of a stage in the page equals the native headless render', async () => {
+  const nativePng = join(scratch, 'native.png');
+  native('ZELLRUN_HOST', ['--replay', join(kReplays, kPictureReplay), '--frames', String(kPictureFrame),
+    '--screenshot', nativePng]);
+  const replay = readReplay(join(kReplays, kPictureReplay));
+  const page = await openPage(chromium.browser, site.base, `?replay=/replays/${kPictureReplay}&clock=manual`,
+    { width: 640, height: 1024 });
+  // Frames 0 to kPictureFrame - 1, then the picture of the last one drawn, as the native run takes it.
+  await playReplay(page, replay.events, kPictureFrame);
+  const bytes = await page.evaluate(() => Array.from(window.zellrun.capture()));
+  await shot(page, 'stage.png');
+  const difference = compareFrames(PNG.sync.read(readFileSync(nativePng)), PNG.sync.read(Buffer.from(bytes)));
+  console.log(`stage picture: ${(difference.offShare * 100).toFixed(3)} % of pixels off, mean ${difference.mean.toFixed(3)}`);
+  assert.ok(difference.offShare <= kMostPixelsOff, `${difference.offShare} of the pixels differ`);
+  assert.ok(difference.mean <= kMeanTolerance, `mean difference ${difference.mean}`);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// The page hidden, as when the player switches tabs: the game's background notice saves.
+function hidePage(page) {
+  return page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    return window.zellrun.storage.idle();
+  });
+}
+
+test('a save made in the page survives a reload, and no partial file reaches the storage', async () => {
+  const page = await openPage(chromium.browser, site.base, '?stage=5');
+  await waitForScreen(page, 'play');
+  await hidePage(page);
+  const saved = await page.evaluate(() => window.zellrun.storage.files());
+  assert.ok(Object.keys(saved).length > 0, 'the background notice saved nothing');
+  await page.reload();
+  await page.waitForFunction(() => window.zellrun && window.zellrun.storage && window.zellrun.storage.restored,
+    { timeout: 120000 });
+  const restored = await page.evaluate(() => window.zellrun.storage.restored);
+  assert.deepEqual(restored, saved);
+  assert.deepEqual(Object.keys(restored).filter((name) => name.includes('.tmp.')), []);
+  await waitForScreen(page, 'play');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('storage the browser refuses is told on the page, and the game still plays', async () => {
+  const page = await openPage(chromium.browser, site.base, '', {
+    before: (p) => p.evaluateOnNewDocument(() => {
+      IDBFactory.prototype.open = () => { throw new DOMException('storage is off in this test', 'SecurityError'); };
+    }),
+  });
+  await waitForScreen(page, 'title 1');
+  const note = await page.$eval('#note', (n) => (n.hidden ? '' : n.textContent));
+  assert.match(note, /Your progress cannot be kept: this browser refused the page its storage \(.*storage is off/);
+  await page.close();
+});

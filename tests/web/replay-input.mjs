@@ -1,0 +1,63 @@
+// A committed replay fed to the page through the browser's own input: its touches as mouse events
+// (the finger the page makes of the mouse), its back presses as the Escape key, each before the
+// frame the replay gives it, with the page's frame clock stopped (clock=manual) so that the frames
+// are stepped one by one, as the replay player steps them.
+import { readFileSync } from 'node:fs';
+
+// After the last event the stage gets this long to come to its outcome (CxReplayPlayer).
+export const kFramesAfterLastEvent = 20 * 60;
+
+export function readReplay(path) {
+  const text = readFileSync(path, 'utf8');
+  const expect = /^# expect (\w+) grabs (\d+)$/m.exec(text);
+  const events = [];
+  let inEvents = false;
+  for (const line of text.split('\n')) {
+    if (line === 'events') {
+      inEvents = true;
+      continue;
+    }
+    if (!inEvents || line.trim() === '' || line.startsWith('#')) continue;
+    const [frame, kind, x, y] = line.trim().split(/\s+/);
+    events.push({ frame: Number(frame), kind, x: Number(x), y: Number(y) });
+  }
+  return { text, events, expected: expect ? { result: expect[1], grabs: Number(expect[2]) } : null };
+}
+
+async function deliver(page, event) {
+  switch (event.kind) {
+    case 'down':
+      await page.mouse.move(event.x, event.y);
+      await page.mouse.down();
+      break;
+    case 'move':
+      await page.mouse.move(event.x, event.y);
+      break;
+    case 'up':
+      await page.mouse.move(event.x, event.y);
+      await page.mouse.up();
+      break;
+    case 'back':
+      await page.keyboard.press('Escape');
+      break;
+    default:
+      throw new Error(`a replay event the page has no input for: ${event.kind}`);
+  }
+}
+
+// Plays `events` on the page, which shows the replay's stage at its frame 0. Stops after frame
+// `stopAfter - 1` when given (a picture of that moment), else at the stage's outcome or
+// kFramesAfterLastEvent after the last event. Resolves to the page's description at the end.
+export async function playReplay(page, events, stopAfter = -1) {
+  const last = stopAfter >= 0 ? stopAfter - 1 : (events.length ? events[events.length - 1].frame : 0) + kFramesAfterLastEvent;
+  let next = 0;
+  for (let frame = 0; frame <= last; ++frame) {
+    while (next < events.length && events[next].frame === frame) await deliver(page, events[next++]);
+    const now = await page.evaluate(() => {
+      window.zellrun.frame();
+      return window.zellrun.describe();
+    });
+    if (stopAfter < 0 && !now.startsWith('replay unfinished')) return now;
+  }
+  return page.evaluate(() => window.zellrun.describe());
+}
