@@ -75,7 +75,7 @@ function compareFrames(expected, actual) {
   return { offShare: off / pixels, mean: sum / (pixels * 3) };
 }
 
-test('the page reaches the title, a tap on START the stage select, and Escape goes back to the world select', async () => {
+test('the page reaches the title, a tap on START the stage select with sound on, and Escape goes back to the world select', async () => {
   const page = await openPage(chromium.browser, site.base, '');
   const title = await waitForScreen(page, 'title 1 start');
   const firstTitleMs = await page.evaluate(() => performance.now());
@@ -84,6 +84,9 @@ test('the page reaches the title, a tap on START the stage select, and Escape go
   const [, x, y] = /start (\d+) (\d+)/.exec(title);
   await page.mouse.click(Number(x), Number(y));
   await waitForScreen(page, 'title 3');
+  // After a tap the browser lets sound play (the test browser lets it before, too, so the wait for
+  // the first tap is not seen here).
+  assert.equal(await page.evaluate(() => window.zellrun.module.zellrunAudio.running), true);
   await shot(page, 'select.png');
   await page.keyboard.press('Escape');
   await waitForScreen(page, 'title 5');
@@ -134,9 +137,12 @@ function hidePage(page) {
   });
 }
 
-test('a save made in the page survives a reload, and no partial file reaches the storage', async () => {
+test('a stage plays its music, a save made in the page survives a reload, and no partial file reaches the storage', async () => {
   const page = await openPage(chromium.browser, site.base, '?stage=5');
   await waitForScreen(page, 'play');
+  // The stage's music, decoded by the browser from the pack's MP3, plays in a loop.
+  await page.waitForFunction(() => [...window.zellrun.module.zellrunAudio.sounds.values()]
+    .some((sound) => sound.loop && sound.source && sound.path.endsWith('.mp3')), { timeout: 60000 });
   await hidePage(page);
   const saved = await page.evaluate(() => window.zellrun.storage.files());
   assert.ok(Object.keys(saved).length > 0, 'the background notice saved nothing');
