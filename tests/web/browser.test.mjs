@@ -168,3 +168,22 @@ test('storage the browser refuses is told on the page, and the game still plays'
   assert.match(note, /Your progress cannot be kept: this browser refused the page its storage \(.*storage is off/);
   await page.close();
 });
+
+test('quitting from the title\'s question saves and brings the page back to its title with a note', async () => {
+  // The Quit button of the question, as a share of the 540 × 960 window (the question page's layout).
+  const kQuit = { x: 0.5, y: 0.6375 };
+  const page = await openPage(chromium.browser, site.base, '');
+  await waitForScreen(page, 'title 1');
+  await page.keyboard.press('Escape');
+  await waitForScreen(page, 'title 13');
+  await Promise.all([page.waitForNavigation({ timeout: 60000 }),
+    page.mouse.click(540 * kQuit.x, 960 * kQuit.y)]);
+  assert.match(page.url(), /\?quit=1$/);
+  await page.waitForFunction(() => window.zellrun && window.zellrun.storage && window.zellrun.storage.restored,
+    { timeout: 120000 });
+  assert.ok(Object.keys(await page.evaluate(() => window.zellrun.storage.restored)).length > 0);
+  await waitForScreen(page, 'title 1');
+  const note = await page.$eval('#note', (n) => (n.hidden ? '' : n.textContent));
+  assert.equal(note, 'You left the game; your progress is saved. This is its title again.');
+  await page.close();
+});
