@@ -43,14 +43,14 @@ export async function startBrowser() {
   };
 }
 
-// Opens the page at `query` in a tab of `width` × `height` CSS pixels (one device pixel each) and
-// waits for the game to run. The page's console errors are kept in page.errors.
-export async function openPage(browser, base, query, { width = 540, height = 960, before } = {}) {
+// Opens the page at `query` in a tab of `width` × `height` CSS pixels (one device pixel each), with a
+// touch screen when `touch`, and waits for the game to run. The page's console errors are kept in page.errors.
+export async function openPage(browser, base, query, { width = 540, height = 960, touch = false, before } = {}) {
   const page = await browser.newPage();
   page.errors = [];
   page.on('console', (message) => { if (message.type() === 'error') page.errors.push(message.text()); });
   page.on('pageerror', (error) => page.errors.push(String(error)));
-  await page.setViewport({ width, height, deviceScaleFactor: 1 });
+  await page.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: touch });
   if (before) await before(page);
   await page.goto(base + query);
   try {

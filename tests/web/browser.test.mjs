@@ -94,6 +94,21 @@ test('the page reaches the title, a tap on START the stage select with sound on,
   await page.close();
 });
 
+test('the first finger on a touch screen is the game\'s finger, a second one is let go', async () => {
+  // CREDITS, as a share of the 540 × 960 window (the title menu's layout).
+  const kCredits = { x: 0.17, y: 0.757 };
+  const page = await openPage(chromium.browser, site.base, '', { touch: true });
+  const title = await waitForScreen(page, 'title 1 start');
+  const [, x, y] = /start (\d+) (\d+)/.exec(title);
+  const first = await page.touchscreen.touchStart(Number(x), Number(y));
+  const second = await page.touchscreen.touchStart(540 * kCredits.x, 960 * kCredits.y);
+  await second.end();
+  await first.end();
+  await waitForScreen(page, 'title 3');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('a committed replay fed through the page\'s input clears its stage with the native outcome', async () => {
   const replay = readReplay(join(kReplays, kClearReplay));
   const page = await openPage(chromium.browser, site.base, `?replay=/replays/${kClearReplay}&clock=manual`,
