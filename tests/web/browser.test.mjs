@@ -111,8 +111,10 @@ test('the first finger on a touch screen is the game\'s finger, a second one is 
 
 test('a committed replay fed through the page\'s input clears its stage with the native outcome', async () => {
   const replay = readReplay(join(kReplays, kClearReplay));
+  // A window larger than the replay's frame: the canvas keeps the frame's size, centred, so the
+  // page must take the touches from where the canvas is.
   const page = await openPage(chromium.browser, site.base, `?replay=/replays/${kClearReplay}&clock=manual`,
-    { width: 640, height: 1024 });
+    { width: 800, height: 1100 });
   const outcome = await playReplay(page, replay.events);
   assert.equal(outcome, `replay ${nativeOutcome(kClearReplay)}`);
   assert.match(outcome, new RegExp(`^replay ${replay.expected.result} grabs ${replay.expected.grabs} `));

@@ -24,17 +24,20 @@ export function readReplay(path) {
   return { text, events, expected: expect ? { result: expect[1], grabs: Number(expect[2]) } : null };
 }
 
-async function deliver(page, event) {
+// `event` at its point of the canvas, whose top left corner is at `corner` in the window.
+async function deliver(page, event, corner) {
+  const x = corner.x + event.x;
+  const y = corner.y + event.y;
   switch (event.kind) {
     case 'down':
-      await page.mouse.move(event.x, event.y);
+      await page.mouse.move(x, y);
       await page.mouse.down();
       break;
     case 'move':
-      await page.mouse.move(event.x, event.y);
+      await page.mouse.move(x, y);
       break;
     case 'up':
-      await page.mouse.move(event.x, event.y);
+      await page.mouse.move(x, y);
       await page.mouse.up();
       break;
     case 'back':
@@ -50,9 +53,13 @@ async function deliver(page, event) {
 // kFramesAfterLastEvent after the last event. Resolves to the page's description at the end.
 export async function playReplay(page, events, stopAfter = -1) {
   const last = stopAfter >= 0 ? stopAfter - 1 : (events.length ? events[events.length - 1].frame : 0) + kFramesAfterLastEvent;
+  const corner = await page.$eval('#canvas', (canvas) => {
+    const rect = canvas.getBoundingClientRect();
+    return { x: rect.left, y: rect.top };
+  });
   let next = 0;
   for (let frame = 0; frame <= last; ++frame) {
-    while (next < events.length && events[next].frame === frame) await deliver(page, events[next++]);
+    while (next < events.length && events[next].frame === frame) await deliver(page, events[next++], corner);
     const now = await page.evaluate(() => {
       window.zellrun.frame();
       return window.zellrun.describe();

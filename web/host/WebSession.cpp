@@ -30,6 +30,9 @@ namespace {
 enum TouchPhase { kDown, kMove, kUp, kCancel };
 
 EM_JS(void, page_game_ended, (), { Module.zellrunPage.gameEnded(); });
+// Where the canvas's left and top edges are in the window, in CSS pixels.
+EM_JS(double, page_canvas_left, (), { return Module.canvas.getBoundingClientRect().left; });
+EM_JS(double, page_canvas_top, (), { return Module.canvas.getBoundingClientRect().top; });
 
 engine::Node* findByTag(engine::Node* node, int tag) {
     if (!node) return nullptr;
@@ -81,8 +84,8 @@ bool WebSession::start(const desktop::HostOptions& options) {
     attributes.antialias = false;
     attributes.majorVersion = 1;
     attributes.minorVersion = 0;
-    m_context = emscripten_webgl_create_context(kCanvas, &attributes);
-    if (m_context <= 0 || emscripten_webgl_make_context_current(m_context) != EMSCRIPTEN_RESULT_SUCCESS) {
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
+    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
         std::fprintf(stderr, "zellrun: this browser gives the canvas no WebGL context\n");
         return false;
     }
@@ -180,7 +183,9 @@ bool WebSession::capture(const std::string& pngPath) const {
     return m_host && m_host->captureFrame(pngPath);
 }
 
-void WebSession::touch(int phase, float cssX, float cssY) {
+void WebSession::touch(int phase, double clientX, double clientY) {
+    const auto cssX = static_cast<float>(clientX - page_canvas_left());
+    const auto cssY = static_cast<float>(clientY - page_canvas_top());
     double cssWidth = 1;
     double cssHeight = 1;
     emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
@@ -200,8 +205,9 @@ void WebSession::touch(int phase, float cssX, float cssY) {
 EM_BOOL WebSession::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
     auto* s = static_cast<WebSession*>(self);
     if (e->button != 0 || (s->m_fingerDown && s->m_fingerId != -1)) return false;
-    const auto x = static_cast<float>(e->targetX);
-    const auto y = static_cast<float>(e->targetY);
+    // The moves and the release are followed over the whole page, so a drag may leave the canvas.
+    const auto x = static_cast<double>(e->clientX);
+    const auto y = static_cast<double>(e->clientY);
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
         s->m_fingerDown = true;
         s->m_fingerId = -1;
@@ -220,8 +226,8 @@ EM_BOOL WebSession::onTouch(int type, const EmscriptenTouchEvent* e, void* self)
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
-        const auto x = static_cast<float>(t.targetX);
-        const auto y = static_cast<float>(t.targetY);
+        const auto x = static_cast<double>(t.clientX);
+        const auto y = static_cast<double>(t.clientY);
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART && !s->m_fingerDown) {
             s->m_fingerDown = true;
             s->m_fingerId = t.identifier;

@@ -55,7 +55,8 @@ public:
 
 private:
     void fitCanvas();
-    void touch(int phase, float cssX, float cssY);
+    // The finger at a point of the window (CSS pixels), in canvas pixels to the host.
+    void touch(int phase, double clientX, double clientY);
     void installCallbacks();
 
     static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* self);
@@ -71,7 +72,6 @@ private:
     WebAudio m_audio;
     std::unique_ptr<engine::HeadlessHost> m_host;
     engine::gl::GlBackend* m_backend = nullptr;
-    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE m_context = 0;
     int m_pendingStage = 0;
     CxSceneVantoGame* m_replayScene = nullptr;  // retained while a replay plays
     int m_replayFrames = 0;                     // frames since the replay's frame 0
