@@ -204,3 +204,25 @@ test('quitting from the title\'s question saves and brings the page back to its 
   assert.equal(note, 'You left the game; your progress is saved. This is its title again.');
   await page.close();
 });
+
+test('a web link of the game goes to the page\'s window.open, and a blocked tab leaves the link on the page', async () => {
+  // The promotion button of the Japanese title, as a share of the 540 × 960 window (its layout).
+  const kPromotion = { x: 0.843, y: 0.146 };
+  const page = await openPage(chromium.browser, site.base, '?lang=ja', {
+    // The tab is noted, not opened: test machines reach no outside address.
+    before: (p) => p.evaluateOnNewDocument(() => {
+      window.openedTabs = [];
+      window.open = (url) => { window.openedTabs.push(url); return null; };
+    }),
+  });
+  await waitForScreen(page, 'title 1');
+  await page.mouse.click(540 * kPromotion.x, 960 * kPromotion.y);
+  await page.waitForFunction(() => window.openedTabs.length > 0, { timeout: 60000 });
+  const opened = await page.evaluate(() => window.openedTabs);
+  assert.equal(opened.length, 1);
+  assert.match(opened[0], /^https:\/\//);
+  // A blocked tab leaves the link on the page to open by hand.
+  const note = await page.$eval('#note', (n) => (n.hidden ? '' : n.textContent));
+  assert.equal(note, `The browser kept the page from opening a new tab: ${opened[0]}`);
+  await page.close();
+});

@@ -15,15 +15,6 @@ constexpr const char* kReviewUrlKey = "market_url_long_and";
 EM_JS(void, page_open_tab, (const char* url), { Module.zellrunBridge.openTab(UTF8ToString(url)); });
 EM_JS(void, page_share, (const char* text), { Module.zellrunBridge.share(UTF8ToString(text)); });
 
-// A text from outside as one printable line: control characters become '?'.
-std::string printable(std::string text) {
-    for (char& c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < ' ' || byte == 0x7f) c = '?';
-    }
-    return text;
-}
-
 }  // namespace
 
 namespace web {
@@ -47,7 +38,7 @@ void WebBridge::requestReview() {
 }
 
 void WebBridge::openLink(const char* what, const std::string& url) {
-    const std::string shown = printable(url);
+    const std::string shown = desktop::printableLine(url);
     if (!desktop::isWebLink(url)) {
         print(std::string(what) + ": not opened, not an http or https link: \"" + shown + "\"");
         return;
@@ -71,7 +62,7 @@ void WebBridge::requestShowScoreBoard() {
 void WebBridge::requestSendSnsMsg(int kind, const char* text, engine::Image*) {
     const std::string message = text ? text : "";
     page_share(message.c_str());
-    print("share (kind " + std::to_string(kind) + "): " + printable(message));
+    print("share (kind " + std::to_string(kind) + "): " + desktop::printableLine(message));
 }
 
 void WebBridge::requestShowChat() {
