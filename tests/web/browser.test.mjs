@@ -226,3 +226,30 @@ test('a web link of the game goes to the page\'s window.open, and a blocked tab 
   assert.equal(note, `The browser kept the page from opening a new tab: ${opened[0]}`);
   await page.close();
 });
+
+test('after the browser takes the WebGL context away and gives it back, the stage draws as before', async () => {
+  const replay = readReplay(join(kReplays, kPictureReplay));
+  const frameOf = async (loseContext) => {
+    const page = await openPage(chromium.browser, site.base, `?replay=/replays/${kPictureReplay}&clock=manual`,
+      { width: 640, height: 1024 });
+    if (loseContext) {
+      await page.evaluate(async () => {
+        const lose = document.getElementById('canvas').getContext('webgl').getExtension('WEBGL_lose_context');
+        const restored = new Promise((resolve) => document.getElementById('canvas')
+          .addEventListener('webglcontextrestored', resolve, { once: true }));
+        lose.loseContext();
+        await new Promise((resolve) => setTimeout(resolve, 0));
+        lose.restoreContext();
+        await restored;
+      });
+    }
+    await playReplay(page, replay.events, kPictureFrame);
+    const bytes = await page.evaluate(() => Array.from(window.zellrun.capture()));
+    assert.deepEqual(page.errors, []);
+    await page.close();
+    return PNG.sync.read(Buffer.from(bytes));
+  };
+  const difference = compareFrames(await frameOf(false), await frameOf(true));
+  assert.equal(difference.offShare, 0);
+  assert.equal(difference.mean, 0);
+});

@@ -65,6 +65,19 @@ void WebSession::fitCanvas() {
     if (m_host) m_host->getView()->setFrameSize(engine::Size(static_cast<float>(width), static_cast<float>(height)));
 }
 
+bool WebSession::makeContext() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = false;
+    attributes.depth = false;
+    attributes.stencil = false;
+    attributes.antialias = false;
+    attributes.majorVersion = 1;
+    attributes.minorVersion = 0;
+    m_context = emscripten_webgl_create_context(kCanvas, &attributes);
+    return m_context > 0 && emscripten_webgl_make_context_current(m_context) == EMSCRIPTEN_RESULT_SUCCESS;
+}
+
 bool WebSession::start(const desktop::HostOptions& options) {
     CxReplay replay;
     std::string error;
@@ -76,16 +89,7 @@ bool WebSession::start(const desktop::HostOptions& options) {
     if (m_fixedCanvas) emscripten_set_canvas_element_size(kCanvas, replay.frameWidth, replay.frameHeight);
     fitCanvas();
 
-    EmscriptenWebGLContextAttributes attributes;
-    emscripten_webgl_init_context_attributes(&attributes);
-    attributes.alpha = false;
-    attributes.depth = false;
-    attributes.stencil = false;
-    attributes.antialias = false;
-    attributes.majorVersion = 1;
-    attributes.minorVersion = 0;
-    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
-    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
+    if (!makeContext()) {
         std::fprintf(stderr, "zellrun: this browser gives the canvas no WebGL context\n");
         return false;
     }
@@ -109,8 +113,15 @@ bool WebSession::start(const desktop::HostOptions& options) {
         std::fprintf(stderr, "zellrun: %s\n", why.c_str());
         return false;
     });
-    // The browser gives the same context back after a loss, with every object in it gone.
-    m_host->setContextLoss([this] { m_backend->contextRecreated(); });
+    // The browser gives the same context back after a loss, with every object in it gone, those
+    // that the context handle keeps for drawing from client memory too: a new handle on it, whose
+    // making drops the page's callbacks on the canvas, which go in again.
+    m_host->setContextLoss([this] {
+        emscripten_webgl_destroy_context(m_context);
+        if (!makeContext()) std::fprintf(stderr, "zellrun: the restored WebGL context cannot be made current\n");
+        installCallbacks();
+        m_backend->contextRecreated();
+    });
     engine::AudioEngine::setBackend(&m_audio);
     installCallbacks();
 

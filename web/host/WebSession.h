@@ -55,6 +55,8 @@ public:
 
 private:
     void fitCanvas();
+    // A WebGL 1 context handle on the canvas, made current; false when the browser gives none.
+    bool makeContext();
     // The finger at a point of the window (CSS pixels), in canvas pixels to the host.
     void touch(int phase, double clientX, double clientY);
     void installCallbacks();
@@ -72,6 +74,7 @@ private:
     WebAudio m_audio;
     std::unique_ptr<engine::HeadlessHost> m_host;
     engine::gl::GlBackend* m_backend = nullptr;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE m_context = 0;
     int m_pendingStage = 0;
     CxSceneVantoGame* m_replayScene = nullptr;  // retained while a replay plays
     int m_replayFrames = 0;                     // frames since the replay's frame 0
