@@ -57,12 +57,14 @@ function nativeOutcome(replay) {
   return lines[lines.length - 1];
 }
 
-function compareFrames(expected, actual) {
+// The rows `rows.top` to `rows.bottom` (all when not given) of two pictures of one size: the share of
+// pixels past kPixelTolerance, and the mean difference per channel.
+function compareFrames(expected, actual, rows = { top: 0, bottom: expected.height }) {
   assert.equal(actual.width, expected.width);
   assert.equal(actual.height, expected.height);
   let off = 0;
   let sum = 0;
-  for (let i = 0; i < expected.data.length; i += 4) {
+  for (let i = rows.top * expected.width * 4; i < rows.bottom * expected.width * 4; i += 4) {
     let worst = 0;
     for (let c = 0; c < 3; ++c) {
       const d = Math.abs(expected.data[i + c] - actual.data[i + c]);
@@ -71,7 +73,7 @@ function compareFrames(expected, actual) {
     }
     if (worst > kPixelTolerance) ++off;
   }
-  const pixels = expected.width * expected.height;
+  const pixels = expected.width * (rows.bottom - rows.top);
   return { offShare: off / pixels, mean: sum / (pixels * 3) };
 }
 
@@ -138,6 +140,29 @@ test('a frame of a stage in the page equals the native headless render', async (
   await shot(page, 'stage.png');
   const difference = compareFrames(PNG.sync.read(readFileSync(nativePng)), PNG.sync.read(Buffer.from(bytes)));
   console.log(`stage picture: ${(difference.offShare * 100).toFixed(3)} % of pixels off, mean ${difference.mean.toFixed(3)}`);
+  assert.ok(difference.offShare <= kMostPixelsOff, `${difference.offShare} of the pixels differ`);
+  assert.ok(difference.mean <= kMeanTolerance, `mean difference ${difference.mean}`);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('the Japanese title\'s buttons in the page equal the native render', async () => {
+  const kTitleFrame = 240;
+  // The rows of the buttons below the title board (540 × 960): the board's cartons take colours
+  // that differ between the two runs, and are no text.
+  const kButtonRows = { top: 495, bottom: 770 };
+  const nativePng = join(scratch, 'title-ja.png');
+  native('ZELLRUN_HOST', ['--headless', '--size', '540x960', '--lang', 'ja', '--frames', String(kTitleFrame),
+    '--screenshot', nativePng, '--data-dir', join(scratch, 'title-ja-data')]);
+  const page = await openPage(chromium.browser, site.base, '?lang=ja&clock=manual');
+  const bytes = await page.evaluate((frames) => {
+    for (let i = 0; i < frames; ++i) window.zellrun.frame();
+    return Array.from(window.zellrun.capture());
+  }, kTitleFrame);
+  assert.match(await describe(page), /^title 1/);
+  const difference = compareFrames(PNG.sync.read(readFileSync(nativePng)), PNG.sync.read(Buffer.from(bytes)),
+    kButtonRows);
+  console.log(`Japanese title: ${(difference.offShare * 100).toFixed(3)} % of pixels off, mean ${difference.mean.toFixed(3)}`);
   assert.ok(difference.offShare <= kMostPixelsOff, `${difference.offShare} of the pixels differ`);
   assert.ok(difference.mean <= kMeanTolerance, `mean difference ${difference.mean}`);
   assert.deepEqual(page.errors, []);
