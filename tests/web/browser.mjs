@@ -11,6 +11,9 @@ import { serveSite } from '../../web/serve.mjs';
 
 export const kSite = process.env.ZELLRUN_WEB_SITE || '';
 export const kReplays = new URL('../replays/', import.meta.url).pathname;
+// The replay whose frame the pictures take (three grabs), and that frame.
+export const kPictureReplay = 'stage010.replay';
+export const kPictureFrame = 150;
 
 // chromium on PATH, or $ZELLRUN_CHROMIUM.
 export function chromiumPath() {

@@ -10,14 +10,13 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { PNG } from 'pngjs';
 
-import { describe, kReplays, openPage, startBrowser, startSite, waitForScreen } from './browser.mjs';
+import { describe, kPictureFrame, kPictureReplay, kReplays, openPage, startBrowser, startSite, waitForScreen }
+  from './browser.mjs';
 import { playReplay, readReplay } from './replay-input.mjs';
 
 const kShots = process.env.ZELLRUN_WEB_SHOTS || '';
-// The replays the page plays: the first stage's, and one of three grabs for the picture.
+// The replay the page plays to its outcome: the first stage's.
 const kClearReplay = 'stage000.replay';
-const kPictureReplay = 'stage010.replay';
-const kPictureFrame = 150;
 // Two software rasterisers (Mesa's llvmpipe natively, SwiftShader in chromium) round edges and
 // blends apart; a wrong picture differs far more.
 const kPixelTolerance = 48;          // per channel, of 255
@@ -211,6 +210,14 @@ test('storage the browser refuses is told on the page, and the game still plays'
   await page.close();
 });
 
+test('a page address the game refuses is told on the page and in the console', async () => {
+  const page = await openPage(chromium.browser, site.base, '?stage=999');
+  const note = await page.$eval('#note', (n) => (n.hidden ? '' : n.textContent));
+  assert.equal(note, 'The game could not start; the console says why.');
+  assert.ok(page.errors.some((line) => line.includes('there is no stage 999')), page.errors.join(' | '));
+  await page.close();
+});
+
 test('quitting from the title\'s question saves and brings the page back to its title with a note', async () => {
   // The Quit button of the question, as a share of the 540 × 960 window (the question page's layout).
   const kQuit = { x: 0.5, y: 0.6375 };
@@ -250,31 +257,4 @@ test('a web link of the game goes to the page\'s window.open, and a blocked tab 
   const note = await page.$eval('#note', (n) => (n.hidden ? '' : n.textContent));
   assert.equal(note, `The browser kept the page from opening a new tab: ${opened[0]}`);
   await page.close();
-});
-
-test('after the browser takes the WebGL context away and gives it back, the stage draws as before', async () => {
-  const replay = readReplay(join(kReplays, kPictureReplay));
-  const frameOf = async (loseContext) => {
-    const page = await openPage(chromium.browser, site.base, `?replay=/replays/${kPictureReplay}&clock=manual`,
-      { width: 640, height: 1024 });
-    if (loseContext) {
-      await page.evaluate(async () => {
-        const lose = document.getElementById('canvas').getContext('webgl').getExtension('WEBGL_lose_context');
-        const restored = new Promise((resolve) => document.getElementById('canvas')
-          .addEventListener('webglcontextrestored', resolve, { once: true }));
-        lose.loseContext();
-        await new Promise((resolve) => setTimeout(resolve, 0));
-        lose.restoreContext();
-        await restored;
-      });
-    }
-    await playReplay(page, replay.events, kPictureFrame);
-    const bytes = await page.evaluate(() => Array.from(window.zellrun.capture()));
-    assert.deepEqual(page.errors, []);
-    await page.close();
-    return PNG.sync.read(Buffer.from(bytes));
-  };
-  const difference = compareFrames(await frameOf(false), await frameOf(true));
-  assert.equal(difference.offShare, 0);
-  assert.equal(difference.mean, 0);
 });

@@ -53,7 +53,6 @@
   // The page's handle for whoever drives it (the browser tests): the host's calls, the storage.
   const zellrun = {
     module: null,
-    firstFrameMs: 0,  // from navigation to the first frame drawn
     frame() { zellrun.module._zellrun_frame(); },
     describe() { return zellrun.module.UTF8ToString(zellrun.module._zellrun_describe()); },
     // The last drawn frame as PNG bytes (call in the same task as the frame that drew it).
@@ -137,8 +136,11 @@
       }],
       postRun: [() => {
         loading.hidden = true;
+        if (zellrun.describe() === 'not started') {
+          showNote('The game could not start; the console says why.');
+          return;
+        }
         if (params.get('clock') !== 'manual') runClock();
-        zellrun.firstFrameMs = performance.now();
       }],
     };
     await createZellrun(module);
