@@ -33,7 +33,10 @@ export async function startSite() {
 export async function startBrowser() {
   const profile = mkdtempSync(join(tmpdir(), 'zellrun-chromium-'));
   const args = ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic'];
+    '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic',
+    // On a loaded machine the software GPU's frames run long, and the watchdog would reset it, taking
+    // every page's WebGL context away in the middle of a test.
+    '--disable-gpu-watchdog'];
   // Chromium refuses to start as root with its sandbox; users are not root, so only then.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args, userDataDir: profile });
