@@ -12,7 +12,7 @@ import { PNG } from 'pngjs';
 
 import { describe, kPictureFrame, kPictureReplay, kReplays, openPage, startBrowser, startSite, waitForScreen }
   from './browser.mjs';
-import { playReplay, readReplay } from './replay-input.mjs';
+import { pictureOfReplay, playReplay, readReplay } from './replay-input.mjs';
 
 const kShots = process.env.ZELLRUN_WEB_SHOTS || '';
 // The replay the page plays to its outcome: the first stage's.
@@ -134,10 +134,9 @@ test('a frame of a stage in the page equals the native headless render', async (
   const page = await openPage(chromium.browser, site.base, `?replay=/replays/${kPictureReplay}&clock=manual`,
     { width: 640, height: 1024 });
   // Frames 0 to kPictureFrame - 1, then the picture of the last one drawn, as the native run takes it.
-  await playReplay(page, replay.events, kPictureFrame);
-  const bytes = await page.evaluate(() => Array.from(window.zellrun.capture()));
+  const bytes = await pictureOfReplay(page, replay.events, kPictureFrame);
   await shot(page, 'stage.png');
-  const difference = compareFrames(PNG.sync.read(readFileSync(nativePng)), PNG.sync.read(Buffer.from(bytes)));
+  const difference = compareFrames(PNG.sync.read(readFileSync(nativePng)), PNG.sync.read(bytes));
   console.log(`stage picture: ${(difference.offShare * 100).toFixed(3)} % of pixels off, mean ${difference.mean.toFixed(3)}`);
   assert.ok(difference.offShare <= kMostPixelsOff, `${difference.offShare} of the pixels differ`);
   assert.ok(difference.mean <= kMeanTolerance, `mean difference ${difference.mean}`);

@@ -6,7 +6,7 @@ import { join } from 'node:path';
 import { PNG } from 'pngjs';
 
 import { kPictureFrame, kPictureReplay, kReplays, openPage, startBrowser, startSite } from './browser.mjs';
-import { playReplay, readReplay } from './replay-input.mjs';
+import { pictureOfReplay, readReplay } from './replay-input.mjs';
 
 let site;
 
@@ -39,11 +39,10 @@ test('after the browser takes the WebGL context away and gives it back, the stag
         await restored;
       });
     }
-    await playReplay(page, replay.events, kPictureFrame);
-    const bytes = await page.evaluate(() => Array.from(window.zellrun.capture()));
+    const bytes = await pictureOfReplay(page, replay.events, kPictureFrame);
     assert.deepEqual(page.errors, []);
     await page.close();
-    return PNG.sync.read(Buffer.from(bytes));
+    return PNG.sync.read(bytes);
   };
   const same = samePixels(await frameOf(false), await frameOf(true));
   await own.close();

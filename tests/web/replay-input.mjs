@@ -52,6 +52,17 @@ async function deliver(page, event, corner) {
 // `stopAfter - 1` when given (a picture of that moment), else at the stage's outcome or
 // kFramesAfterLastEvent after the last event. Resolves to the page's description at the end.
 export async function playReplay(page, events, stopAfter = -1) {
+  return (await play(page, events, stopAfter, false)).described;
+}
+
+// Plays `events` up to frame `frames - 1` as playReplay does and resolves to the picture of that
+// frame as PNG bytes, read in the same task as the frame was drawn (the browser clears a WebGL
+// canvas once it has shown it).
+export async function pictureOfReplay(page, events, frames) {
+  return Buffer.from((await play(page, events, frames, true)).picture);
+}
+
+async function play(page, events, stopAfter, takePicture) {
   const last = stopAfter >= 0 ? stopAfter - 1 : (events.length ? events[events.length - 1].frame : 0) + kFramesAfterLastEvent;
   const corner = await page.$eval('#canvas', (canvas) => {
     const rect = canvas.getBoundingClientRect();
@@ -60,11 +71,12 @@ export async function playReplay(page, events, stopAfter = -1) {
   let next = 0;
   for (let frame = 0; frame <= last; ++frame) {
     while (next < events.length && events[next].frame === frame) await deliver(page, events[next++], corner);
-    const now = await page.evaluate(() => {
+    const picture = takePicture && frame === last;
+    const now = await page.evaluate((withPicture) => {
       window.zellrun.frame();
-      return window.zellrun.describe();
-    });
-    if (stopAfter < 0 && !now.startsWith('replay unfinished')) return now;
+      return { described: window.zellrun.describe(), picture: withPicture ? Array.from(window.zellrun.capture()) : null };
+    }, picture);
+    if (picture || (stopAfter < 0 && !now.described.startsWith('replay unfinished'))) return now;
   }
-  return page.evaluate(() => window.zellrun.describe());
+  return { described: await page.evaluate(() => window.zellrun.describe()), picture: null };
 }
