@@ -16,15 +16,6 @@ constexpr const char* kOpener = "xdg-open";
 // The store page of the game, where a phone's review prompt leads.
 constexpr const char* kReviewUrlKey = "market_url_long_and";
 
-// A text from outside as one printable line: control characters become '?'.
-std::string printable(std::string text) {
-    for (char& c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < ' ' || byte == 0x7f) c = '?';
-    }
-    return text;
-}
-
 }  // namespace
 
 DesktopBridge::DesktopBridge(std::FILE* out, Clipboard clipboard) : m_out(out), m_clipboard(std::move(clipboard)) {}
@@ -48,7 +39,7 @@ void DesktopBridge::requestReview() {
 }
 
 void DesktopBridge::openLink(const char* what, const std::string& url) {
-    const std::string shown = printable(url);
+    const std::string shown = printableLine(url);
     if (!isWebLink(url)) {
         print(std::string(what) + ": not opened, not an http or https link: \"" + shown + "\"");
         return;

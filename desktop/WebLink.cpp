@@ -25,6 +25,14 @@ bool startsWithNoCase(const std::string& text, const char* prefix) {
 
 }  // namespace
 
+std::string printableLine(std::string text) {
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < ' ' || byte == 0x7f) c = '?';
+    }
+    return text;
+}
+
 bool isWebLink(const std::string& url) {
     size_t scheme = 0;
     if (startsWithNoCase(url, "http://")) scheme = std::strlen("http://");

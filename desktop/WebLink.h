@@ -9,6 +9,9 @@ namespace desktop {
 // something after it, and no spaces or control characters.
 bool isWebLink(const std::string& url);
 
+// A text from outside as one printable line: control characters become '?'.
+std::string printableLine(std::string text);
+
 // The full path of the executable `program` in the first folder of $PATH that has one; empty when
 // none has (or $PATH is unset).
 std::string findOnPath(const std::string& program);

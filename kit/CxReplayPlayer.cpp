@@ -92,6 +92,20 @@ CxSceneVantoGame* CxReplayPlayer::startStage(const CxReplay& replay, engine::Hea
     return scene;
 }
 
+CxReplayPlayer::Outcome CxReplayPlayer::outcomeOf(const CxSceneVantoGame& scene, int frames) {
+    const CxLayerVantoGame* game = scene.m_gameLayer;
+    Outcome outcome;
+    outcome.frames = frames;
+    outcome.grabs = game->m_grabCount;
+    if (game->m_state == CxLayerVantoGame::kStateGameClear) {
+        outcome.result = kCleared;
+        outcome.score = CxGameEntity::m_thisGlobal.getScoreRank(outcome.stars, unsigned(outcome.grabs));
+    } else if (game->m_state == CxLayerVantoGame::kStateGameOver) {
+        outcome.result = kFailed;
+    }
+    return outcome;
+}
+
 void CxReplayPlayer::deliver(engine::HeadlessHost& host, const CxReplay::Event& e) {
     switch (e.kind) {
     case CxReplay::kDown: host.touchDown(0, e.x, e.y); break;
@@ -129,13 +143,7 @@ bool CxReplayPlayer::play(const CxReplay& replay, engine::HeadlessHost& host, Ou
         if (game->m_state == CxLayerVantoGame::kStateGameClear || game->m_state == CxLayerVantoGame::kStateGameOver)
             break;
     }
-    outcome.grabs = game->m_grabCount;
-    if (game->m_state == CxLayerVantoGame::kStateGameClear) {
-        outcome.result = kCleared;
-        outcome.score = CxGameEntity::m_thisGlobal.getScoreRank(outcome.stars, unsigned(outcome.grabs));
-    } else if (game->m_state == CxLayerVantoGame::kStateGameOver) {
-        outcome.result = kFailed;
-    }
+    outcome = outcomeOf(*scene, outcome.frames);
     scene->release();
     return true;
 }

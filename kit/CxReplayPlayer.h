@@ -44,6 +44,9 @@ public:
     // The start of play(): the replay's stage running on `host` as its frame 0 (the events are not
     // looked at). The scene comes retained (release it); null with the reason in `error`.
     static CxSceneVantoGame* startStage(const CxReplay& replay, engine::HeadlessHost& host, std::string& error);
+    // The outcome of the stage `scene` plays after `frames` frames: cleared or failed once its game
+    // layer says so (with the grabs, and the score and stars of a clear), else unfinished.
+    static Outcome outcomeOf(const CxSceneVantoGame& scene, int frames);
     // Feeds one event to the host, for the next frame.
     static void deliver(engine::HeadlessHost& host, const CxReplay::Event& event);
 

@@ -29,7 +29,8 @@ for tool in dpkg-source:dpkg-dev; do
 done
 
 has_source_index() {
-  apt-cache showsrc "$package" 2>/dev/null | grep -q '^Version:'
+  # awk reads the whole listing: a reader that stops early would fail the pipe under pipefail.
+  apt-cache showsrc "$package" 2>/dev/null | awk '/^Version:/ { found = 1 } END { exit !found }'
 }
 
 # The deb-src entry mirrors every deb entry of the deb822 lists (and of a one-line sources.list).
@@ -68,7 +69,7 @@ if ! has_source_index; then
   fi
 fi
 
-version=$(apt-cache showsrc "$package" | awk '/^Version:/ { print $2; exit }')
+version=$(apt-cache showsrc "$package" | awk '/^Version:/ && !v { v = $2 } END { print v }')
 upstream=${version#*:}
 folder=$cache/${package}_${upstream}
 if [ ! -f "$folder/.unpacked" ]; then
