@@ -30,22 +30,12 @@ done
 # The cross packages; arm64 becomes a foreign architecture of dpkg first.
 packages=(crossbuild-essential-arm64 qemu-user-static
           libtinyxml2-dev:arm64 libpng-dev:arm64 libfreetype-dev:arm64)
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-if [ ${#missing[@]} -ne 0 ]; then
+if ! dpkg --print-foreign-architectures | grep -qx arm64; then
   sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  echo "installing: ${missing[*]}" >&2
-  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
-    $sudo dpkg --add-architecture arm64
-  fi
-  $sudo apt-get update -q >&2
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}" >&2
+  $sudo dpkg --add-architecture arm64
 fi
+bash "$(dirname "$0")/apt-install.sh" "${packages[@]}"
 sysroot=/usr/aarch64-linux-gnu
 qemu=(qemu-aarch64-static -L "$sysroot")
 

@@ -20,13 +20,7 @@ cache=${ZELLRUN_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/zellrun}/deb-src
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 
-for tool in dpkg-source:dpkg-dev; do
-  if ! command -v "${tool%%:*}" >/dev/null; then
-    echo "installing: ${tool##*:}" >&2
-    $sudo apt-get update -q >&2
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${tool##*:}" >&2
-  fi
-done
+command -v dpkg-source >/dev/null || bash "$(dirname "$0")/apt-install.sh" dpkg-dev
 
 has_source_index() {
   # awk reads the whole listing: a reader that stops early would fail the pipe under pipefail.

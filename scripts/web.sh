@@ -27,21 +27,11 @@ while [ $# -gt 0 ]; do
 done
 
 jobs=$(( $(nproc) < 4 ? $(nproc) : 4 ))
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-
-packages=(emscripten nodejs npm chromium fonttools dpkg-dev)
-missing=()
-for p in "${packages[@]}"; do
-  # nodejs and npm may come from elsewhere than Debian: a working command is enough.
-  case "$p" in nodejs) command -v node >/dev/null && continue ;; npm) command -v npm >/dev/null && continue ;; esac
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "installing: ${missing[*]}" >&2
-  $sudo apt-get update -q >&2
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}" >&2
-fi
+# nodejs and npm may come from elsewhere than Debian: a working command is enough.
+packages=(emscripten chromium fonttools dpkg-dev)
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
+bash scripts/apt-install.sh "${packages[@]}"
 bash scripts/deps.sh
 
 # Debian's emcc runs its JavaScript steps with the node on PATH, which needs Debian's modules.
