@@ -168,10 +168,10 @@ row() {  # MEASURE VALUE GOAL(at most) UNIT BASELINE NOTE
   else
     verdict="MISS"; missed=1
   fi
-  printf '| %-52s | %10s | %10s | %10s | %-7s | %s\n' "$1" "${5:-?}" "${2:-?}${2:+$4}" "<= $3$4" "$verdict" "$6"
+  printf '| %-56s | %10s | %10s | %10s | %-7s | %s\n' "$1" "${5:-?}" "${2:-?}${2:+$4}" "<= $3$4" "$verdict" "$6"
 }
 info() {  # MEASURE VALUE BASELINE NOTE: a figure shown for what it tells, with no goal of its own
-  printf '| %-52s | %10s | %10s | %10s | %-7s | %s\n' "$1" "${3:-?}" "${2:-?}" "-" "info" "$4"
+  printf '| %-56s | %10s | %10s | %10s | %-7s | %s\n' "$1" "${3:-?}" "${2:-?}" "-" "info" "$4"
 }
 
 # Every benchmark on one line each, per side, in the order they ran; the medians over the rounds.
@@ -199,8 +199,8 @@ now_cold=$(millis now BM_StageColdStart_HeaviestStage real_time)
 echo
 echo "Performance report ($(date -u '+%Y-%m-%d %H:%M UTC'), $rounds rounds, load average $(value now context load_avg) on $(nproc) cores)"
 echo "baseline: $baseline_tag ($(git rev-parse --short "$baseline_tag^{commit}")); now: $(git rev-parse --short HEAD)$(git diff --quiet HEAD -- . 2>/dev/null || echo ' with changes')"
-printf '| %-52s | %10s | %10s | %10s | %-7s | %s\n' "measure" "baseline" "now" "goal" "result" "also"
-printf '|%s|%s|%s|%s|%s|%s\n' "$(printf -- '-%.0s' {1..54})" "------------" "------------" "------------" "---------" "------"
+printf '| %-56s | %10s | %10s | %10s | %-7s | %s\n' "measure" "baseline" "now" "goal" "result" "also"
+printf '|%s|%s|%s|%s|%s|%s\n' "$(printf -- '-%.0s' {1..58})" "------------" "------------" "------------" "---------" "------"
 row "whole frame / bare step, heaviest stage awake (CPU)" "$(num now BM_WholeFrame_Awake x_bare)" 1.15 "x" \
   "$(num baseline BM_WholeFrame_Awake x_bare)x" \
   "frame $(num now BM_WholeFrame_Awake frame_us) us, bare step $(num now BM_WholeFrame_Awake bare_us) us; sleeping off"
