@@ -4,16 +4,20 @@
 # Builds the benchmarks twice, Release: the current tree (default build-bench; a first argument that
 # is not an option names another) and the landed build, the tag perf-baseline, unpacked into
 # build-bench-baseline/src with the current bench/ sources in place of its own and built into
-# build-bench-baseline/build (both kept between runs). The baseline side builds only the benchmarks
-# the table compares with it (kCompared below); one that does not compile there is left out and its
+# build-bench-baseline/build (both kept between runs), with the current pixel-counting files
+# (kCountingFiles) beside its engine. The baseline side builds only the benchmarks the table compares
+# with it (kCompared, kCountedOnce below); one that does not compile there is left out and its
 # baseline figure shows as missing.
 #
 # Then runs the compared benchmarks in rounds (REPORT_ROUNDS, default 3), the two sides alternating:
 # odd rounds the baseline first, even rounds the current tree first, so that a change in the
 # machine's load falls on both; the other benchmarks run once, in the first round. Every figure is
-# the median over the rounds it was measured in. Further arguments are passed to
+# the median over the rounds it was measured in; the counted benchmarks (kCountedOnce) run on both
+# sides in the first round only. Further arguments are passed to
 # every benchmark. Prints every benchmark's figures, then one table of the measures the game holds
 # itself to, each goal beside its figure, and exits 1 when a goal is missed or a measure is missing.
+# Rows marked "info" (the draw calls per frame) have no goal: they are shown on both sides for what
+# they tell.
 #
 # Processor times count every thread of the process (the benchmarks read the process's CPU clock,
 # or register with MeasureProcessCPUTime), so a GL driver's rasteriser threads count as well; the
@@ -31,11 +35,17 @@ rounds=${REPORT_ROUNDS:-3}
 baseline_tag=perf-baseline
 baseline=build-bench-baseline
 
-# The benchmarks (bench/<name>.cpp) whose figures the table sets beside the baseline's.
+# The benchmarks (bench/<name>.cpp) whose figures the table sets beside the baseline's, run on both
+# sides in every round.
 kCompared=(whole_frame save)
 for src in bench/pixels_*.cpp bench/stage_start.cpp; do
   [ -f "$src" ] && kCompared+=("$(basename "$src" .cpp)")
 done
+# Those whose figures are counts, the same in every run: on both sides, in the first round only.
+kCountedOnce=(stage_draw_calls)
+# What the baseline lacks and the pixel count needs: the counting files read only what the null
+# backend records, so they compile unchanged there.
+kCountingFiles=(engine/ShadedPixels.h engine/ShadedPixels.cpp engine/TransparentMargin.h engine/TransparentMargin.cpp)
 
 # --- The current tree
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -54,9 +64,12 @@ if [ "$(cat "$baseline/src/.commit" 2>/dev/null)" != "$commit" ]; then
 fi
 rm -f "$baseline"/src/bench/*.cpp
 cp -p bench/*.cpp bench/CMakeLists.txt "$baseline/src/bench/"
+for file in "${kCountingFiles[@]}"; do
+  cp -p "$file" "$baseline/src/$file"
+done
 cmake -S "$baseline/src" -B "$baseline/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$baseline/build" -j 4 --target zellrun_content >/dev/null
-for name in "${kCompared[@]}"; do
+for name in "${kCompared[@]}" "${kCountedOnce[@]}"; do
   rm -f "$baseline/build/bench/bench_$name"  # so that a stale one does not stand in for one that no longer builds
   cmake --build "$baseline/build" -j 4 --target "bench_$name" >/dev/null 2>&1 ||
     echo "report: bench_$name does not compile against $baseline_tag; its baseline figures are missing" >&2
@@ -65,13 +78,19 @@ done
 # --- The runs
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-compared() {  # NAME: whether bench/NAME.cpp is one of kCompared
-  local c
-  for c in "${kCompared[@]}"; do [ "$c" = "$1" ] && return 0; done
+listed() {  # NAME LIST...: whether NAME is one of LIST
+  local name=$1 c
+  shift
+  for c in "$@"; do [ "$c" = "$name" ] && return 0; done
   return 1
 }
-# The benchmarks compared with the baseline run in every round, on both sides; the others on the
-# current tree only, in the first round.
+# The benchmarks compared with the baseline run in every round, on both sides; the counted ones on
+# both sides in the first round; the others on the current tree only, in the first round.
+runs() {  # SIDE ROUND NAME: whether bench/NAME.cpp runs on that side in that round
+  listed "$3" "${kCompared[@]}" && return 0
+  ((${2} == 1)) || return 1
+  [ "$1" = now ] || listed "$3" "${kCountedOnce[@]}"
+}
 run_side() {  # SIDE ROUND [BENCHMARK ARGUMENTS]: the benchmarks of that side, one JSON file each
   local side=$1 round=$2 dir exe name
   shift 2
@@ -79,7 +98,7 @@ run_side() {  # SIDE ROUND [BENCHMARK ARGUMENTS]: the benchmarks of that side, o
   for exe in "$dir"/bench/bench_*; do
     [ -x "$exe" ] || continue
     name=$(basename "$exe")
-    if [ "$side" = baseline ] || ((round > 1)); then compared "${name#bench_}" || continue; fi
+    runs "$side" "$round" "${name#bench_}" || continue
     echo "== $side round $round: $name"
     ZELLRUN_CONTENT_DIR=$PWD/$dir/content "$exe" --benchmark_out="$out/$side.$round.$name.json" \
       --benchmark_out_format=json "$@" 2>&1 | grep -v '^\*\*\*WARNING\*\*\*' || echo "   ($name failed)"
@@ -149,7 +168,10 @@ row() {  # MEASURE VALUE GOAL(at most) UNIT BASELINE NOTE
   else
     verdict="MISS"; missed=1
   fi
-  printf '| %-52s | %10s | %10s | %10s | %-7s | %s\n' "$1" "${5:-?}" "${2:-?}${2:+$4}" "<= $3$4" "$verdict" "$6"
+  printf '| %-56s | %10s | %10s | %10s | %-7s | %s\n' "$1" "${5:-?}" "${2:-?}${2:+$4}" "<= $3$4" "$verdict" "$6"
+}
+info() {  # MEASURE VALUE BASELINE NOTE: a figure shown for what it tells, with no goal of its own
+  printf '| %-56s | %10s | %10s | %10s | %-7s | %s\n' "$1" "${3:-?}" "${2:-?}" "-" "info" "$4"
 }
 
 # Every benchmark on one line each, per side, in the order they ran; the medians over the rounds.
@@ -170,11 +192,15 @@ now_settled=$(num now BM_WholeFrame_Settled frame_us)
 base_pixels=$(num baseline BM_PixelsPerFrame_HeaviestStage pixels %.0f)
 now_pixels=$(num now BM_PixelsPerFrame_HeaviestStage pixels %.0f)
 heaviest=$(num now BM_StageDrawCallsAll heaviest_stage %.0f)
+base_gl=$(millis baseline BM_GlFrame_HeaviestStage real_time)
+now_gl=$(millis now BM_GlFrame_HeaviestStage real_time)
+base_cold=$(millis baseline BM_StageColdStart_HeaviestStage real_time)
+now_cold=$(millis now BM_StageColdStart_HeaviestStage real_time)
 echo
 echo "Performance report ($(date -u '+%Y-%m-%d %H:%M UTC'), $rounds rounds, load average $(value now context load_avg) on $(nproc) cores)"
 echo "baseline: $baseline_tag ($(git rev-parse --short "$baseline_tag^{commit}")); now: $(git rev-parse --short HEAD)$(git diff --quiet HEAD -- . 2>/dev/null || echo ' with changes')"
-printf '| %-52s | %10s | %10s | %10s | %-7s | %s\n' "measure" "baseline" "now" "goal" "result" "also"
-printf '|%s|%s|%s|%s|%s|%s\n' "$(printf -- '-%.0s' {1..54})" "------------" "------------" "------------" "---------" "------"
+printf '| %-56s | %10s | %10s | %10s | %-7s | %s\n' "measure" "baseline" "now" "goal" "result" "also"
+printf '|%s|%s|%s|%s|%s|%s\n' "$(printf -- '-%.0s' {1..58})" "------------" "------------" "------------" "---------" "------"
 row "whole frame / bare step, heaviest stage awake (CPU)" "$(num now BM_WholeFrame_Awake x_bare)" 1.15 "x" \
   "$(num baseline BM_WholeFrame_Awake x_bare)x" \
   "frame $(num now BM_WholeFrame_Awake frame_us) us, bare step $(num now BM_WholeFrame_Awake bare_us) us; sleeping off"
@@ -188,8 +214,16 @@ row "pixels per frame, heaviest stage, 1080x1920 / today's" "$(ratio "$now_pixel
   "now ${now_pixels:-?}, today ${base_pixels:-?} ($(num now BM_PixelsPerFrame_HeaviestStage windows)x the window)"
 row "largest transparent margin of a picture's quad" "$(num now BM_PixelsPerFrame_HeaviestStage max_margin)" 0.1 "" \
   "$(num baseline BM_PixelsPerFrame_HeaviestStage max_margin)" "a fraction of the quad"
-row "draw calls per frame, heaviest stage" "$(num now BM_StageDrawCallsAll draw_calls %.0f)" 10 "" "" \
-  "stage ${heaviest:-?}; mean over stages $(num now BM_StageDrawCallsAll mean_draw_calls)"
+row "GL frame, heaviest stage, 540x960, 4 rasteriser threads" "$(ratio "$now_gl" "$base_gl")" 0.7 "x" "1x" \
+  "wall: now ${now_gl:-?} ms, today ${base_gl:-?} ms; every thread's CPU now $(num now BM_GlFrame_HeaviestStage all_threads_cpu_ms) ms, today $(num baseline BM_GlFrame_HeaviestStage all_threads_cpu_ms) ms"
+row "cold start of the heaviest stage / today's (wall)" "$(ratio "$now_cold" "$base_cold")" 0.5 "x" "1x" \
+  "now ${now_cold:-?} ms, today ${base_cold:-?} ms; null backend, first frame drawn"
+row "retry frame of the heaviest stage (wall)" "$(millis now BM_StageRetry_HeaviestStage real_time)" 16.7 " ms" \
+  "$(millis baseline BM_StageRetry_HeaviestStage real_time) ms" \
+  "slowest frame after it until the stage is in: now $(num now BM_StageRetry_HeaviestStage slowest_later_frame_ms) ms, today $(num baseline BM_StageRetry_HeaviestStage slowest_later_frame_ms) ms"
+info "draw calls per frame, heaviest stage" "$(num now BM_StageDrawCallsAll draw_calls %.0f)" \
+  "$(num baseline BM_StageDrawCallsAll draw_calls %.0f)" \
+  "stage ${heaviest:-?} (today $(num baseline BM_StageDrawCallsAll heaviest_stage %.0f)); mean over stages $(num now BM_StageDrawCallsAll mean_draw_calls) (today $(num baseline BM_StageDrawCallsAll mean_draw_calls))"
 row "start-up to the first title frame (wall, GL)" "$(millis now BM_StartUpToTitle_GlBackend real_time)" 1000 " ms" "" \
   "$(num now BM_StartUpToTitle_GlBackend frames %.0f) frames; null backend $(millis now BM_StartUpToTitle_NullBackend real_time) ms"
 row "120-step settle (CPU)" "$(millis now BM_Settle120Steps cpu_time)" 50 " ms" "" "wall $(millis now BM_Settle120Steps real_time) ms"

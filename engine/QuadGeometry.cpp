@@ -39,6 +39,16 @@ void setQuadColor(V3F_C4B_T2F_Quad& quad, const Color4B& color) {
     quad.tl.colors = quad.bl.colors = quad.tr.colors = quad.br.colors = color;
 }
 
+void transformQuads(const Mat4& m, V3F_C4B_T2F_Quad* quads, size_t count) {
+    const bool affine = m.isAffine();
+    for (size_t i = 0; i < count; ++i) {
+        V3F_C4B_T2F_Quad& q = quads[i];
+        for (V3F_C4B_T2F* v : {&q.tl, &q.bl, &q.tr, &q.br}) {
+            v->vertices = affine ? m.transformAffinePoint(v->vertices) : m.transformPoint(v->vertices);
+        }
+    }
+}
+
 Rect subPicture(const Rect& picture, bool rotated, const Rect& part) {
     if (!rotated) return Rect(picture.origin + part.origin, part.size);
     // Picture point (px, py) lies at page offset (height - py, px).

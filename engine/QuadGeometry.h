@@ -16,6 +16,8 @@ void setQuadPositions(V3F_C4B_T2F_Quad& quad, const Rect& rect);
 // Texture coordinates showing the picture upright.
 void setQuadTexCoords(V3F_C4B_T2F_Quad& quad, const Texture2D& texture, const Rect& picture, bool rotated);
 void setQuadColor(V3F_C4B_T2F_Quad& quad, const Color4B& color);
+// Carries the corners of `count` quads through `m` in place (asking once whether it is affine).
+void transformQuads(const Mat4& m, V3F_C4B_T2F_Quad* quads, size_t count);
 // The picture rectangle of the part `part` (picture pixels from its top-left) of `picture`.
 Rect subPicture(const Rect& picture, bool rotated, const Rect& part);
 

@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/NullBackend.h"
 #include "engine/Program.h"
+#include "engine/QuadGeometry.h"
 #include "engine/Texture2D.h"
 
 namespace engine {
@@ -16,19 +17,6 @@ constexpr float kDepthRange = 1024;
 Mat4 targetProjection(float width, float height) {
     if (width <= 0 || height <= 0) return Mat4();
     return Mat4::orthographic(0, width, 0, height, -kDepthRange, kDepthRange);
-}
-
-// Appends `count` quads from `from` to `to`, their corners through `m` (asked once whether it is
-// affine).
-void appendTransformed(const Mat4& m, const V3F_C4B_T2F_Quad* from, size_t count, std::vector<V3F_C4B_T2F_Quad>& to) {
-    const bool affine = m.isAffine();
-    for (size_t i = 0; i < count; ++i) {
-        V3F_C4B_T2F_Quad q = from[i];
-        for (V3F_C4B_T2F* v : {&q.tl, &q.bl, &q.tr, &q.br}) {
-            v->vertices = affine ? m.transformAffinePoint(v->vertices) : m.transformPoint(v->vertices);
-        }
-        to.push_back(q);
-    }
 }
 
 Rect intersect(const Rect& a, const Rect& b) {
@@ -84,11 +72,8 @@ void Renderer::queue(const Command& command) {
 void Renderer::addCommand(const QuadCommand& c) {
     if (c.quadCount == 0 || !c.quads) return;
     const size_t first = m_frame.quads.size();
-    if (c.transform.isIdentity()) {
-        m_frame.quads.insert(m_frame.quads.end(), c.quads, c.quads + c.quadCount);
-    } else {
-        appendTransformed(c.transform, c.quads, c.quadCount, m_frame.quads);
-    }
+    m_frame.quads.insert(m_frame.quads.end(), c.quads, c.quads + c.quadCount);
+    if (!c.transform.isIdentity()) transformQuads(c.transform, &m_frame.quads[first], c.quadCount);
     queue({Kind::Quads, c.globalZ, c.texture, c.blend, c.programState, first, c.quadCount, Rect()});
 }
 

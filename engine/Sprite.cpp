@@ -131,6 +131,7 @@ void Sprite::updatePositions() {
     if (m_flippedX) at.origin.x = m_quadBox.width - m_quadRect.getMaxX();
     if (m_flippedY) at.origin.y = m_quadBox.height - m_quadRect.getMaxY();
     setQuadPositions(m_quad, at);
+    m_transformedStale = true;
 }
 
 void Sprite::updateTexCoords() {
@@ -144,6 +145,7 @@ void Sprite::updateTexCoords() {
         std::swap(m_quad.tl.texCoords, m_quad.bl.texCoords);
         std::swap(m_quad.tr.texCoords, m_quad.br.texCoords);
     }
+    m_transformedStale = true;
 }
 
 void Sprite::setFlippedX(bool flipped) {
@@ -162,6 +164,17 @@ void Sprite::setFlippedY(bool flipped) {
 
 void Sprite::onDisplayedColorChanged() {
     setQuadColor(m_quad, Color4B(getDisplayedColor(), getDisplayedOpacity()));
+    m_transformedStale = true;
+}
+
+const V3F_C4B_T2F_Quad& Sprite::getTransformedQuad(const Mat4& transform) {
+    if (m_transformedStale || !(transform == m_transformedBy)) {
+        m_transformedQuad = m_quad;
+        transformQuads(transform, &m_transformedQuad, 1);
+        m_transformedBy = transform;
+        m_transformedStale = false;
+    }
+    return m_transformedQuad;
 }
 
 void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
@@ -171,9 +184,9 @@ void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
     command.texture = m_texture;
     command.blend = m_blend;
     command.programState = getProgramState();
-    command.quads = &m_quad;
+    command.quads = &getTransformedQuad(transform);
     command.quadCount = 1;
-    command.transform = transform;
+    command.transform = Mat4::IDENTITY;
     renderer->addCommand(command);
 }
 

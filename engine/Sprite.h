@@ -56,6 +56,9 @@ public:
 
     // Corner positions in node space, displayed colour and opacity, texture coordinates.
     const V3F_C4B_T2F_Quad& getQuad() const { return m_quad; }
+    // The quad with its corners through `transform`; kept from the last call while neither the quad
+    // nor the transform changed, so that a sprite that did not move costs no arithmetic.
+    const V3F_C4B_T2F_Quad& getTransformedQuad(const Mat4& transform);
 
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
     Sprite* asSprite() override { return this; }
@@ -83,6 +86,10 @@ private:
     bool m_flippedY = false;
     BlendFunc m_blend;
     V3F_C4B_T2F_Quad m_quad;
+    // What getTransformedQuad last gave, and the transform it gave it for; stale when the quad changed.
+    V3F_C4B_T2F_Quad m_transformedQuad;
+    Mat4 m_transformedBy;
+    bool m_transformedStale = true;
 };
 
 }  // namespace engine

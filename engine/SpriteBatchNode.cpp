@@ -54,16 +54,14 @@ void SpriteBatchNode::collect(Renderer* renderer, Node* node, const Mat4& parent
     for (; i < children.size(); ++i) collect(renderer, children[i], transform);
 }
 
-void SpriteBatchNode::addQuad(Renderer* renderer, const Sprite* sprite, const Mat4& toWorld) {
+void SpriteBatchNode::addQuad(Renderer* renderer, Sprite* sprite, const Mat4& toWorld) {
     Texture2D* texture = sprite->getTexture();
     if (!texture) return;
     if (texture != m_runTexture) {
         flush(renderer);
         m_runTexture = texture;
     }
-    V3F_C4B_T2F_Quad quad = sprite->getQuad();
-    for (V3F_C4B_T2F* v : {&quad.tl, &quad.bl, &quad.tr, &quad.br}) v->vertices = toWorld.transformPoint(v->vertices);
-    m_quads.push_back(quad);
+    m_quads.push_back(sprite->getTransformedQuad(toWorld));
 }
 
 void SpriteBatchNode::flush(Renderer* renderer) {

@@ -37,7 +37,7 @@ protected:
 
 private:
     void collect(Renderer* renderer, Node* node, const Mat4& parentToWorld);
-    void addQuad(Renderer* renderer, const Sprite* sprite, const Mat4& toWorld);
+    void addQuad(Renderer* renderer, Sprite* sprite, const Mat4& toWorld);
     void flush(Renderer* renderer);
 
     Texture2D* m_texture = nullptr;  // retained

@@ -1,4 +1,5 @@
 // Queue order, z sorting, batching of quads, and the statistics of a frame.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,58 @@ TEST_F(Batching, MovedNodesAreDrawnAtTheirNewPlaceLooseAndInABatchNode) {
     EXPECT_EQ(leftEdges(), (std::vector<float>{start[0] + 110, start[1] + 101, start[2] + 101}));
     face->setScale(2);  // about its centre: its left edge moves out by half its width
     EXPECT_EQ(leftEdges(), (std::vector<float>{start[0] + 110, start[1] + 101, start[2] + 99}));
+}
+
+// A sprite that did not move keeps its drawn quad between frames: every change to the quad itself
+// must still reach the next frame, loose and in a batch node.
+TEST_F(Batching, AChangedQuadOfASpriteThatDidNotMoveIsDrawnChanged) {
+    struct Change {
+        const char* what;
+        void (*apply)(Sprite*);
+    };
+    const Change changes[] = {
+        {"colour", [](Sprite* s) { s->setColor(Color3B(10, 20, 30)); }},
+        {"opacity", [](Sprite* s) { s->setOpacity(40); }},
+        {"flip", [](Sprite* s) { s->setFlippedX(true); }},
+        {"texture rectangle", [](Sprite* s) { s->setTextureRect(Rect(1, 1, 2, 3)); }},
+    };
+    for (const Change& change : changes) {
+        Texture2D* page = makeTexture(6);  // 4 × 4
+        Node* root = Node::create();
+        Sprite* loose = Sprite::createWithTexture(page);
+        root->addChild(loose);
+        SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(page, 1);
+        Sprite* batched = Sprite::createWithTexture(page);
+        batch->addChild(batched);
+        root->addChild(batch);
+        root->setPosition(7, 9);
+        // The quads of the frame in draw order: loose, batched.
+        auto drawn = [&] {
+            drawFrame(root);
+            std::vector<V3F_C4B_T2F_Quad> quads;
+            for (const NullBackend::Call* c : backend()->draws()) {
+                quads.insert(quads.end(), c->quads.begin(), c->quads.end());
+            }
+            return quads;
+        };
+        const std::vector<V3F_C4B_T2F_Quad> before = drawn();
+        ASSERT_EQ(before.size(), 2u) << change.what;
+        change.apply(loose);
+        change.apply(batched);
+        const std::vector<V3F_C4B_T2F_Quad> after = drawn();
+        ASSERT_EQ(after.size(), 2u) << change.what;
+        const Mat4 rootToWorld = root->getNodeToParentTransform();
+        const Mat4 toWorld[] = {rootToWorld * loose->getNodeToParentTransform(),
+                                rootToWorld * batch->getNodeToParentTransform() * batched->getNodeToParentTransform()};
+        for (size_t i = 0; i < after.size(); ++i) {
+            V3F_C4B_T2F_Quad expected = (i == 0 ? loose : batched)->getQuad();
+            for (V3F_C4B_T2F* v : {&expected.tl, &expected.bl, &expected.tr, &expected.br}) {
+                v->vertices = toWorld[i].transformPoint(v->vertices);
+            }
+            EXPECT_NE(std::memcmp(&after[i], &before[i], sizeof after[i]), 0) << change.what << ", quad " << i;
+            EXPECT_EQ(std::memcmp(&after[i], &expected, sizeof expected), 0) << change.what << ", quad " << i;
+        }
+    }
 }
 
 TEST_F(Batching, CartonsAndTheirFacesInABatchNodeAreOneDrawCall) {
