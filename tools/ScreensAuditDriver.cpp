@@ -1,6 +1,7 @@
 #include "tools/ScreensAuditDriver.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "app/CxHelper.h"
@@ -8,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Menu.h"
+#include "engine/Random.h"
 #include "engine/MenuItem.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -34,6 +36,17 @@ constexpr double kHudInSeconds = 1.5;
 constexpr unsigned kSomeClearedStages = 30;
 constexpr unsigned kScorePerStar = 400;
 constexpr unsigned kStarsMax = 5;
+// The random draws each screen starts from: the title's, and the first stage's (a stage's is this
+// plus its play-order index).
+constexpr unsigned kTitleSeed = 1;
+constexpr unsigned kFirstStageSeed = 100;
+
+// Each screen starts from the same random draws, so carton colours, comments and particles, and
+// with them the findings, are the same in every run and whatever was audited before.
+void seedScreen(unsigned seed) {
+    srand48(long(seed));
+    engine::seedRandom(seed);
+}
 
 engine::Scene* runningScene() {
     return engine::Director::getInstance()->getRunningScene();
@@ -243,6 +256,7 @@ CxSceneTitle* AuditDriver::waitForShownTitle() {
 CxSceneTitle* AuditDriver::openTitle(AuditProgress progress) {
     liftFinger();
     applyAuditProgress(progress);
+    seedScreen(kTitleSeed);
     if (!waitFor([] { return !isTransition(runningScene()); }, kSceneWaitSeconds)) {
         fail("a scene change never ended");
         return nullptr;
@@ -257,6 +271,7 @@ CxSceneTitle* AuditDriver::openTitle(AuditProgress progress) {
 CxSceneVantoGame* AuditDriver::openStage(AuditProgress progress, unsigned kind, unsigned stage, bool howto) {
     liftFinger();
     applyAuditProgress(progress);
+    seedScreen(kFirstStageSeed + stage);
     CxGameEntity& model = CxGameEntity::m_thisGlobal;
     model.setStartVantoGame(kind);
     if (kind == CxGameEntity::kGameKindTour) {
