@@ -4,7 +4,7 @@
 # Builds box2d_trig/compare/TrigCompare.cpp natively and for WebAssembly (Debian's emscripten, run
 # under node) and checks box2d_trig's sine and cosine over all 2^32 float inputs: prints the native
 # comparison with the C library (trig-compare libc), then the hash of every result from both builds,
-# and fails when the hashes differ. A few minutes natively, about ten under node.
+# and fails when the hashes differ. About three minutes natively and five under node.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
