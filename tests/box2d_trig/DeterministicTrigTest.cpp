@@ -1,5 +1,6 @@
 #include "box2d_trig/DeterministicTrig.h"
 
+#include <box2d/b2_math.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,6 +93,20 @@ TEST(DeterministicTrig, IdentitiesHoldToTheLastBit) {
         const double s = box2d_trig::sine(angle);
         const double c = box2d_trig::cosine(angle);
         EXPECT_NEAR(s * s + c * c, 1.0, 2.0 * std::numeric_limits<float>::epsilon());
+    }
+}
+
+TEST(DeterministicTrig, BoxTwoDRotationTakesIt) {
+    const float angles[] = {0.7f, -2.5f, 1234.5f, 3.0e6f};
+    for (const float angle : angles) {
+        SCOPED_TRACE(angle);
+        const b2Rot made(angle);
+        b2Rot set;
+        set.Set(angle);
+        EXPECT_EQ(bitsOf(made.s), bitsOf(box2d_trig::sine(angle)));
+        EXPECT_EQ(bitsOf(made.c), bitsOf(box2d_trig::cosine(angle)));
+        EXPECT_EQ(bitsOf(set.s), bitsOf(made.s));
+        EXPECT_EQ(bitsOf(set.c), bitsOf(made.c));
     }
 }
 
