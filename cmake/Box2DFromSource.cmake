@@ -7,6 +7,9 @@
 # ZELLRUN_BOX2D_SOURCE_DIR names the unpacked source folder. When it is not given, configuring runs
 # scripts/deb-source.sh box2d, which fetches, checks and unpacks the package once into a cache outside
 # the tree and prints its folder. The library is the target box2d::box2d, as an installed Box2D's.
+# The build compiles a copy of the source in the build folder with cmake/box2d-rotation.patch applied:
+# its rotations take box2d_trig's sine and cosine (box2d_trig/, beneath Box2D and so beneath every
+# layer), whose bits are the same on every platform, where the C libraries' sinf and cosf are not.
 # Include this after the project's compile options are set; it uses nothing host-specific, so a cross
 # or WebAssembly toolchain builds it the same way.
 set(ZELLRUN_BOX2D_SOURCE_DIR "" CACHE PATH
@@ -33,11 +36,26 @@ if(NOT box2d_project MATCHES "VERSION 2\\.4\\.1\\)")
   message(FATAL_ERROR "ZELLRUN_BOX2D_SOURCE_DIR (${box2d_dir}) is not Box2D 2.4.1: ${box2d_project}")
 endif()
 
-file(GLOB_RECURSE box2d_sources ${box2d_dir}/src/*.cpp)
+# A fresh copy on every configure, so that the patch always meets the released files; configuring
+# runs again when the patch changes.
+set(box2d_patch ${PROJECT_SOURCE_DIR}/cmake/box2d-rotation.patch)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${box2d_patch})
+set(box2d_copy ${CMAKE_BINARY_DIR}/box2d-source)
+file(REMOVE_RECURSE ${box2d_copy})
+file(COPY ${box2d_dir}/include ${box2d_dir}/src DESTINATION ${box2d_copy})
+execute_process(COMMAND patch -p1 --forward --batch --fuzz=0 --silent -i ${box2d_patch}
+                WORKING_DIRECTORY ${box2d_copy} RESULT_VARIABLE patch_result)
+if(NOT patch_result EQUAL 0)
+  message(FATAL_ERROR "${box2d_patch} does not apply cleanly to ${box2d_dir} (patch: ${patch_result})")
+endif()
+
+file(GLOB_RECURSE box2d_sources ${box2d_copy}/src/*.cpp)
 add_library(box2d STATIC ${box2d_sources})
 # Box2D's headers are taken as system headers: our warnings are about our code.
-target_include_directories(box2d SYSTEM PUBLIC ${box2d_dir}/include)
-target_include_directories(box2d PRIVATE ${box2d_dir}/src)
+target_include_directories(box2d SYSTEM PUBLIC ${box2d_copy}/include)
+target_include_directories(box2d PRIVATE ${box2d_copy}/src)
+# Its rotations call box2d_trig (the main CMakeLists.txt defines it; CMake resolves the name later).
+target_link_libraries(box2d PUBLIC zellrun_box2d_trig)
 # Its own sources are compiled as released, without our warnings (GCC finds three in them: an unused
 # variable in each of two joints, a memset over a tree node), which are not ours to mend.
 target_compile_options(box2d PRIVATE -w)

@@ -1,10 +1,11 @@
-// zellrun-tool stages solve [--stage INDEX] [--jobs N] [--out DIR] [--table FILE] [--content DIR]:
+// zellrun-tool stages solve [--stage INDEX] [--jobs N] [--frames N] [--out DIR] [--table FILE] [--content DIR]:
 // plays every stage (or the one at the play-order index) with the search bot through the game's touch
 // path and prints per stage, in stage order, whether it was cleared, the grabs used against the
 // stage's allowances and the stars (for a stage not cleared also the fewest aliens the search left);
 // then "N passed, M failed". A stage passes when it is cleared within touchPar + scoreOnStar5 grabs.
 // Each stage is solved in a process of its own, up to --jobs of them at once (default 1); a progress
-// line goes to stderr as each one ends. With --out the input of every cleared stage is written there as a replay file,
+// line goes to stderr as each one ends. --frames sets the frames one stage's search may play in all
+// its branches (default stagesolve::kFrameBudget), for a stage the default budget does not clear. With --out the input of every cleared stage is written there as a replay file,
 // stageNNN.replay by stage index; with --table a Markdown table of all stages. Both are checked before
 // the first stage starts. The stages' processes end with the command, however it is ended.
 #include <sys/prctl.h>
@@ -31,10 +32,21 @@ namespace {
 
 // The most stage processes run at once.
 constexpr uint64_t kMaxJobs = 64;
+// The largest frame budget of one stage's search: some days of a search.
+constexpr uint64_t kMaxFrameBudget = 1000000000;
+
+// What every stage's process is given: the content pack, the replays' folder ("" for none) and the
+// frame budget of its search.
+struct SolveSettings {
+    std::string content;
+    std::string out;
+    long frameBudget = stagesolve::kFrameBudget;
+};
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: zellrun-tool stages solve [--stage INDEX] [--jobs N] [--out DIR] [--table FILE] [--content DIR]\n");
+                 "usage: zellrun-tool stages solve [--stage INDEX] [--jobs N] [--frames N] [--out DIR] [--table FILE]"
+                 " [--content DIR]\n");
     return 2;
 }
 
@@ -117,12 +129,13 @@ struct StageResult {
     }
 };
 
-StageResult solveOne(unsigned stage, const std::string& content, const std::string& out) {
+StageResult solveOne(unsigned stage, const SolveSettings& settings) {
     StageResult r;
     const auto begin = std::chrono::steady_clock::now();
-    r.ran = stagesolve::solveStage(stage, content, r.solution, r.error);
+    r.ran = stagesolve::solveStage(stage, settings.content, r.solution, r.error, settings.frameBudget);
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    if (r.ran && !out.empty() && r.solution.cleared && !writeReplay(out, stage, r.solution, r.error)) r.ran = false;
+    if (r.ran && !settings.out.empty() && r.solution.cleared && !writeReplay(settings.out, stage, r.solution, r.error))
+        r.ran = false;
     return r;
 }
 
@@ -132,7 +145,7 @@ struct Worker {
     int fd = -1;
 };
 
-bool startWorker(unsigned stage, const std::string& content, const std::string& out, std::map<pid_t, Worker>& workers) {
+bool startWorker(unsigned stage, const SolveSettings& settings, std::map<pid_t, Worker>& workers) {
     int fds[2];
     if (::pipe(fds) != 0) return false;
     std::fflush(nullptr);
@@ -149,7 +162,7 @@ bool startWorker(unsigned stage, const std::string& content, const std::string& 
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (::getppid() != parent) ::_exit(1);
         ::close(fds[0]);
-        const std::string line = solveOne(stage, content, out).toLine() + "\n";
+        const std::string line = solveOne(stage, settings).toLine() + "\n";
         // The report is far shorter than a pipe holds, so one write goes in whole.
         const bool sent = ::write(fds[1], line.data(), line.size()) == ssize_t(line.size());
         ::_exit(sent ? 0 : 1);
@@ -191,9 +204,9 @@ int runStageSolveCommand(const ToolArgs& args) {
     const uint64_t lastStage = count - 1;
     long only = -1;
     long jobs = 1;
-    std::string out;
+    SolveSettings settings;
+    settings.content = toolContentDir();
     std::string table;
-    std::string content = toolContentDir();
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
         if (i + 1 >= args.size()) return usage();
@@ -208,11 +221,15 @@ int runStageSolveCommand(const ToolArgs& args) {
             if (!engine::parseWholeNumber(value, 1, kMaxJobs, number))
                 error = engine::wholeNumberMistake(option, value, 1, kMaxJobs);
             jobs = long(number);
+        } else if (option == "--frames") {
+            if (!engine::parseWholeNumber(value, 1, kMaxFrameBudget, number))
+                error = engine::wholeNumberMistake(option, value, 1, kMaxFrameBudget);
+            settings.frameBudget = long(number);
         } else if (option == "--out" || option == "--table") {
             if (value.empty()) error = option + " needs a path";
-            (option == "--out" ? out : table) = value;
+            (option == "--out" ? settings.out : table) = value;
         } else if (option == "--content") {
-            contentDirOption(value, content, error);
+            contentDirOption(value, settings.content, error);
         } else {
             return usage();
         }
@@ -223,7 +240,7 @@ int runStageSolveCommand(const ToolArgs& args) {
     }
     std::string error;
     if (!table.empty()) error = tableFault(table);
-    if (error.empty() && !out.empty()) makeOutFolder(out, error);
+    if (error.empty() && !settings.out.empty()) makeOutFolder(settings.out, error);
     if (!error.empty()) {
         std::fprintf(stderr, "stages solve: %s\n", error.c_str());
         return 2;
@@ -242,7 +259,7 @@ int runStageSolveCommand(const ToolArgs& args) {
     const auto begin = std::chrono::steady_clock::now();
     while (printed < stages.size()) {
         while (started < stages.size() && long(workers.size()) < jobs) {
-            if (!startWorker(stages[started], content, out, workers)) {
+            if (!startWorker(stages[started], settings, workers)) {
                 std::fprintf(stderr, "stages solve: cannot start a process\n");
                 return 1;
             }

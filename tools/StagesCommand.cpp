@@ -10,7 +10,7 @@ int runStagesCommand(const ToolArgs& args) {
     if (!args.empty() && args[0] == "solve") return runStageSolveCommand(rest);
     std::fprintf(stderr, "usage: zellrun-tool stages compare [--root DIR]\n");
     std::fprintf(stderr, "       zellrun-tool stages check [--stage INDEX] [--content DIR]\n");
-    std::fprintf(stderr, "       zellrun-tool stages solve [--stage INDEX] [--jobs N] [--out DIR] [--table FILE]"
+    std::fprintf(stderr, "       zellrun-tool stages solve [--stage INDEX] [--jobs N] [--frames N] [--out DIR] [--table FILE]"
                          " [--content DIR]\n");
     return 2;
 }

@@ -18,7 +18,7 @@ const ToolCommand kCommands[] = {
     {"replay", runReplayCommand, "replay FILE [--content DIR] [--trace]  play a replay back headless and print its outcome (--trace: a hash of the world after every step)"},
     {"stages", runStagesCommand, "stages compare [--root DIR]  compare the stage set files with the compiled tables"},
     {"stages", runStagesCommand, "stages check [--stage INDEX] [--content DIR]  build, settle and play every stage untouched, and check it"},
-    {"stages", runStagesCommand, "stages solve [--stage INDEX] [--jobs N] [--out DIR] [--table FILE] [--content DIR]  play the stages with the search bot"},
+    {"stages", runStagesCommand, "stages solve [--stage INDEX] [--jobs N] [--frames N] [--out DIR] [--table FILE] [--content DIR]  play the stages with the search bot"},
     {"screens", runScreensCommand, "screens audit [--lang en|ja|all] [--size WxH ...] [--out DIR] [--screen NAME ...]  draw every screen headless and check what a player sees"},
     {"screens", runScreensCommand, "screens list          print the names of the screens the audit visits"},
     {"soak", runSoakCommand, "soak [--minutes M] [--seed S] [--lang en|ja] [--content DIR] [--data-dir DIR]  play the whole game with random input and check it"},

@@ -154,8 +154,9 @@ TEST(StageSolveToolTest, EndingTheCommandEndsItsWorkers) {
     }
 }
 
-TEST(StageSolveToolTest, BadJobCountsAreRefused) {
-    for (const char* args : {"stages solve --jobs 0", "stages solve --jobs", "stages solve --jobs x"}) {
+TEST(StageSolveToolTest, BadJobCountsAndFrameBudgetsAreRefused) {
+    for (const char* args : {"stages solve --jobs 0", "stages solve --jobs", "stages solve --jobs x",
+                             "stages solve --frames 0", "stages solve --frames -5", "stages solve --frames 1000000001"}) {
         std::string out;
         EXPECT_EQ(runTool(args, &out), 2) << args;
     }

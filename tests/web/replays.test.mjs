@@ -1,32 +1,40 @@
 // The replay tool built for WebAssembly, under node (ZELLRUN_WEB_REPLAY_TOOL), against the native
 // one (ZELLRUN_TOOL) on the committed replays of tests/replays/: every outcome line (result, grabs,
-// score, stars, frames) must be the native one, but for the replays listed in replay-divergences.txt,
-// which must differ; the native line must hold the recorded "# expect" line. The short pass takes
-// the first replay of every stage set; with ZELLRUN_WEB_REPLAYS=all, every replay. The comparison
-// table is printed either way.
+// score, stars, frames) and the hash of the world after every step (--trace) must be the native ones,
+// and the native line must hold the recorded "# expect" line. The short pass takes the first replay of every stage set; with ZELLRUN_WEB_REPLAYS=all, every
+// replay. The comparison table is printed either way.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readdirSync, readFileSync } from 'node:fs';
+import { readdirSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { kReplays } from './browser.mjs';
 import { readReplay } from './replay-input.mjs';
 
 const kStageIdsPerSet = 1000;
-const kDivergences = new Set(readFileSync(new URL('replay-divergences.txt', import.meta.url), 'utf8')
-  .split('\n').filter((line) => line && !line.startsWith('#')));
 
 function lastLine(text) {
   const lines = text.trim().split('\n');
   return lines[lines.length - 1];
 }
 
-function outcome(command, args) {
+// The lines "step N HASH" of a traced replay, then its outcome line.
+function traced(command, args) {
   const content = process.env.ZELLRUN_CONTENT_DIR;
   assert.ok(content, 'ZELLRUN_CONTENT_DIR names no content pack');
-  return lastLine(execFileSync(command, [...args, '--content', content], {
-    encoding: 'utf8', env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } }));
+  const text = execFileSync(command, [...args, '--content', content, '--trace'], {
+    encoding: 'utf8', env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } });
+  return { steps: text.split('\n').filter((line) => line.startsWith('step ')), line: lastLine(text) };
+}
+
+// The first step whose hash differs, or "" when none does.
+function firstDifferingStep(native, web) {
+  const count = Math.max(native.length, web.length);
+  for (let i = 0; i < count; ++i) {
+    if (native[i] !== web[i]) return native[i] ?? web[i];
+  }
+  return '';
 }
 
 function chosenReplays() {
@@ -42,7 +50,7 @@ function chosenReplays() {
   });
 }
 
-test('the WebAssembly replay tool comes to the native outcome of every chosen replay', () => {
+test('the WebAssembly replay tool plays every chosen replay step for step as the native one', () => {
   const tool = process.env.ZELLRUN_WEB_REPLAY_TOOL;
   const native = process.env.ZELLRUN_TOOL;
   assert.ok(tool && native, 'ZELLRUN_WEB_REPLAY_TOOL and ZELLRUN_TOOL name the two tools');
@@ -51,13 +59,16 @@ test('the WebAssembly replay tool comes to the native outcome of every chosen re
   for (const name of chosenReplays()) {
     const path = join(kReplays, name);
     const { expected } = readReplay(path);
-    const nativeLine = outcome(native, ['replay', path]);
-    const webLine = outcome(process.execPath, [tool, path]);
+    const nativeRun = traced(native, ['replay', path]);
+    const webRun = traced(process.execPath, [tool, path]);
+    const nativeLine = nativeRun.line;
+    const webLine = webRun.line;
     rows.push(`| ${name} | ${expected.result} grabs ${expected.grabs} | ${nativeLine} | ${webLine} |`);
     const recorded = nativeLine.startsWith(`${expected.result} grabs ${expected.grabs} `);
-    const agree = webLine === nativeLine;
     if (!recorded) wrong.push(`${name}: the native outcome is not the recorded one`);
-    if (agree === kDivergences.has(name)) wrong.push(`${name}: ${agree ? 'agrees, though listed' : 'differs'}`);
+    if (webLine !== nativeLine) wrong.push(`${name}: the WebAssembly outcome differs`);
+    const parted = firstDifferingStep(nativeRun.steps, webRun.steps);
+    if (parted) wrong.push(`${name}: the worlds part at ${parted.split(' ').slice(0, 2).join(' ')}`);
   }
   console.log(rows.join('\n'));
   assert.deepEqual(wrong, []);
