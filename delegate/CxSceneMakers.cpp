@@ -6,9 +6,6 @@
 
 namespace {
 
-// A game the title starts shows the how-to page its stage calls for before play.
-constexpr bool kShowHowto = true;
-
 CxScene* makeTitle(CxSceneRouter::TitlePage page) {
     CxSceneTitle* title = CxSceneTitle::create();
     if (!title) return nullptr;
@@ -27,7 +24,7 @@ CxScene* makeTitle(CxSceneRouter::TitlePage page) {
 
 CxScene* makePlay(unsigned stage) {
     CxSceneVantoGame* game = CxSceneVantoGame::create();
-    if (!game || !game->start(stage, kShowHowto)) return nullptr;
+    if (!game || !game->start(stage, CxSceneVantoGame::kShowHowto)) return nullptr;
     return game;
 }
 

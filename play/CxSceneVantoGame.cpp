@@ -226,7 +226,7 @@ void CxSceneVantoGame::goRetryStage() {
     const unsigned stage = CxGameEntity::m_thisGlobal.m_stageIndex;
     setEndScene();
     CxSceneVantoGame* next = CxSceneVantoGame::create();
-    if (next && next->start(stage, false) && CxHelper::replaceScene(next)) m_phase = kPhaseLeaving;
+    if (next && next->start(stage, kSkipHowto) && CxHelper::replaceScene(next)) m_phase = kPhaseLeaving;
 }
 
 void CxSceneVantoGame::goNextStage() {
@@ -241,7 +241,7 @@ void CxSceneVantoGame::goNextStage() {
     setEndScene();
     model.resetFailedCount();
     CxSceneVantoGame* next = CxSceneVantoGame::create();
-    if (next && next->start(static_cast<unsigned>(stage), true) && CxHelper::replaceNextStage(next)) {
+    if (next && next->start(static_cast<unsigned>(stage), kShowHowto) && CxHelper::replaceNextStage(next)) {
         m_phase = kPhaseLeaving;
     }
 }

@@ -37,6 +37,9 @@ public:
     static CxSceneVantoGame* create();
 
     bool init() override;
+    // start()'s second argument: whether the how-to page the stage calls for comes before play.
+    static constexpr bool kShowHowto = true;
+    static constexpr bool kSkipHowto = false;
     // Builds and starts the stage; false (nothing started) when the progress model refuses the start
     // or the stage cannot be built.
     bool start(unsigned stage, bool showHowto);

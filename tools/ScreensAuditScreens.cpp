@@ -187,11 +187,13 @@ bool backupSaved(AuditDriver& d, int) {
 // --- play
 
 bool stageFirstFrame(AuditDriver& d, int stage) {
-    return d.openStage(AuditProgress::kNone, CxGameEntity::kGameKindTour, static_cast<unsigned>(stage), false) != nullptr;
+    return d.openStage(AuditProgress::kNone, CxGameEntity::kGameKindTour, static_cast<unsigned>(stage),
+        CxSceneVantoGame::kSkipHowto) != nullptr;
 }
 
 bool howtoPage(AuditDriver& d, int stage) {
-    CxSceneVantoGame* scene = d.openStage(AuditProgress::kSome, CxGameEntity::kGameKindTour, static_cast<unsigned>(stage), true);
+    CxSceneVantoGame* scene = d.openStage(AuditProgress::kSome, CxGameEntity::kGameKindTour, static_cast<unsigned>(stage),
+        CxSceneVantoGame::kShowHowto);
     if (!scene) return false;
     if (!scene->m_howtoLayer) return d.fail("stage " + std::to_string(stage + 1) + " shows no how-to page");
     d.run(kHowtoSeconds);
@@ -199,7 +201,8 @@ bool howtoPage(AuditDriver& d, int stage) {
 }
 
 bool duraHowtoPage(AuditDriver& d, int) {
-    CxSceneVantoGame* scene = d.openStage(AuditProgress::kSome, CxGameEntity::kGameKindDura, 0, true);
+    CxSceneVantoGame* scene = d.openStage(AuditProgress::kSome, CxGameEntity::kGameKindDura, 0,
+        CxSceneVantoGame::kShowHowto);
     if (!scene) return false;
     if (!scene->m_howtoLayer) return d.fail("the endurance run shows no how-to page");
     d.run(kHowtoSeconds);
@@ -207,7 +210,8 @@ bool duraHowtoPage(AuditDriver& d, int) {
 }
 
 bool hudTwoDigits(AuditDriver& d, int) {
-    CxSceneVantoGame* scene = d.openStage(AuditProgress::kNone, CxGameEntity::kGameKindTour, 0, false);
+    CxSceneVantoGame* scene = d.openStage(AuditProgress::kNone, CxGameEntity::kGameKindTour, 0,
+        CxSceneVantoGame::kSkipHowto);
     if (!scene) return false;
     scene->m_frontLayer->setRemain(kTwoDigitAliens);
     d.run(0.1);
@@ -215,12 +219,14 @@ bool hudTwoDigits(AuditDriver& d, int) {
 }
 
 bool hudDura(AuditDriver& d, int) {
-    return d.openStage(AuditProgress::kSome, CxGameEntity::kGameKindDura, kDuraStage, false) != nullptr;
+    return d.openStage(AuditProgress::kSome, CxGameEntity::kGameKindDura, kDuraStage,
+        CxSceneVantoGame::kSkipHowto) != nullptr;
 }
 
 bool pauseLayer(AuditDriver& d, int kind) {
     const unsigned stage = kind == CxGameEntity::kGameKindDura ? kDuraStage : kOutcomeStage;
-    CxSceneVantoGame* scene = d.openStage(AuditProgress::kSome, static_cast<unsigned>(kind), stage, false);
+    CxSceneVantoGame* scene = d.openStage(AuditProgress::kSome, static_cast<unsigned>(kind), stage,
+        CxSceneVantoGame::kSkipHowto);
     if (!scene || !d.press(scene->m_frontLayer->m_menu, CxLayerVantoFront::kTagPause)) return false;
     d.run(kPanelSeconds);
     return scene->m_phase == CxSceneVantoGame::kPhasePaused ? true : d.fail("the game did not pause");
@@ -238,7 +244,8 @@ int grabsForRank(unsigned rank) {
 
 // A first clear of the outcome stage with `rank` stars: a new high score.
 bool tourResult(AuditDriver& d, int rank) {
-    CxSceneVantoGame* scene = d.openStage(AuditProgress::kNone, CxGameEntity::kGameKindTour, kOutcomeStage, false);
+    CxSceneVantoGame* scene = d.openStage(AuditProgress::kNone, CxGameEntity::kGameKindTour, kOutcomeStage,
+        CxSceneVantoGame::kSkipHowto);
     if (!scene) return false;
     const int grabs = grabsForRank(static_cast<unsigned>(rank));
     if (grabs < 0) return d.fail("no grab count earns " + std::to_string(rank) + " stars");
@@ -249,7 +256,8 @@ bool tourResult(AuditDriver& d, int rank) {
 }
 
 bool duraResult(AuditDriver& d, int) {
-    CxSceneVantoGame* scene = d.openStage(AuditProgress::kSome, CxGameEntity::kGameKindDura, kDuraStage, false);
+    CxSceneVantoGame* scene = d.openStage(AuditProgress::kSome, CxGameEntity::kGameKindDura, kDuraStage,
+        CxSceneVantoGame::kSkipHowto);
     if (!scene) return false;
     scene->m_gameLayer->m_grabCount = grabsForRank(4);
     scene->m_gameLayer->goGameClear();
@@ -261,7 +269,7 @@ bool duraResult(AuditDriver& d, int) {
 bool failedLayer(AuditDriver& d, int argument) {
     const unsigned kind = argument == CxGameEntity::kGameKindTour ? CxGameEntity::kGameKindTour : CxGameEntity::kGameKindDura;
     const unsigned stage = kind == CxGameEntity::kGameKindTour ? kOutcomeStage : kDuraStage;
-    CxSceneVantoGame* scene = d.openStage(AuditProgress::kSome, kind, stage, false);
+    CxSceneVantoGame* scene = d.openStage(AuditProgress::kSome, kind, stage, CxSceneVantoGame::kSkipHowto);
     if (!scene) return false;
     if (argument == 0) CxGameEntity::m_thisGlobal.m_duraPlay.curLeftOwnGame = 0;
     scene->m_gameLayer->goGameOver();
@@ -272,7 +280,8 @@ bool failedLayer(AuditDriver& d, int argument) {
 // A carton of the first stage held and moved until the lens sits in `corner`. The lens leaves the top
 // for a finger high up and the bottom for a finger low down, to the side away from the finger.
 bool lensCorner(AuditDriver& d, int corner) {
-    CxSceneVantoGame* scene = d.openStage(AuditProgress::kNone, CxGameEntity::kGameKindTour, 0, false);
+    CxSceneVantoGame* scene = d.openStage(AuditProgress::kNone, CxGameEntity::kGameKindTour, 0,
+        CxSceneVantoGame::kSkipHowto);
     if (!scene) return false;
     d.run(kBannerGoneSeconds);
     const std::vector<engine::Vec2> aliens = soakscene::grabbableAlienCentres(scene);

@@ -37,7 +37,7 @@ protected:
         model().m_gameKind = gameKind;
         CxSceneVantoGame* scene = CxSceneVantoGame::create();
         EXPECT_NE(scene, nullptr);
-        if (!scene || !scene->start(stage, false)) return nullptr;
+        if (!scene || !scene->start(stage, CxSceneVantoGame::kSkipHowto)) return nullptr;
         engine::Director::getInstance()->replaceScene(scene);
         ui.step();
         return scene;

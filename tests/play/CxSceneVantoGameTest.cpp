@@ -76,7 +76,7 @@ protected:
 
 TEST_F(CxSceneVantoGameTest, ATourStageWithAHowtoPageWaitsForATap) {
     ASSERT_NE(CxStageFactorySet::getHowtoId(0), 0u);
-    CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 0, true);
+    CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 0, CxSceneVantoGame::kShowHowto);
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->m_phase, CxSceneVantoGame::kPhaseHowto);
     EXPECT_EQ(layerOn(scene, 0, 20001), scene->m_backLayer);
@@ -101,7 +101,7 @@ TEST_F(CxSceneVantoGameTest, ATourStageWithAHowtoPageWaitsForATap) {
 }
 
 TEST_F(CxSceneVantoGameTest, DuraShowsItsPageOnlyBeforeTheFirstStage) {
-    CxSceneVantoGame* first = play(CxGameEntity::kGameKindDura, 0, true);
+    CxSceneVantoGame* first = play(CxGameEntity::kGameKindDura, 0, CxSceneVantoGame::kShowHowto);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(first->m_howtoLayer, nullptr);
     EXPECT_EQ(first->m_phase, CxSceneVantoGame::kPhaseHowto);
@@ -109,7 +109,7 @@ TEST_F(CxSceneVantoGameTest, DuraShowsItsPageOnlyBeforeTheFirstStage) {
 
     model().m_duraPlay.curSuccessCount = 1;  // a run going on at stage 3
     model().m_duraPlay.curLeftOwnGame = 1;
-    CxSceneVantoGame* later = play(CxGameEntity::kGameKindDura, 3, true);
+    CxSceneVantoGame* later = play(CxGameEntity::kGameKindDura, 3, CxSceneVantoGame::kShowHowto);
     ASSERT_NE(later, nullptr);
     EXPECT_EQ(later->m_howtoLayer, nullptr);
     EXPECT_EQ(later->m_phase, CxSceneVantoGame::kPhasePlaying);
@@ -119,13 +119,13 @@ TEST_F(CxSceneVantoGameTest, ARefusedStartStartsNothing) {
     model().m_gameKind = CxGameEntity::kGameKindTour;
     CxSceneVantoGame* scene = CxSceneVantoGame::create();
     ASSERT_NE(scene, nullptr);
-    EXPECT_FALSE(scene->start(30, true)) << "a locked stage";
+    EXPECT_FALSE(scene->start(30, CxSceneVantoGame::kShowHowto)) << "a locked stage";
     EXPECT_EQ(scene->m_phase, CxSceneVantoGame::kPhaseBuilt);
     EXPECT_EQ(scene->m_gameLayer, nullptr);
 }
 
 TEST_F(CxSceneVantoGameTest, PauseAndResumeThroughTheBackKeyAndTheContinueButton) {
-    CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 0, false);
+    CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 0, CxSceneVantoGame::kSkipHowto);
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->m_phase, CxSceneVantoGame::kPhasePlaying);
     ui.step(80);
@@ -150,7 +150,7 @@ TEST_F(CxSceneVantoGameTest, PauseAndResumeThroughTheBackKeyAndTheContinueButton
 }
 
 TEST_F(CxSceneVantoGameTest, DuringJudgingThePauseButtonDoesNothing) {
-    CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 0, false);
+    CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 0, CxSceneVantoGame::kSkipHowto);
     ASSERT_NE(scene, nullptr);
     scene->m_gameLayer->setState(CxLayerVantoGame::kStateJudging);
     EXPECT_EQ(scene->m_phase, CxSceneVantoGame::kPhaseJudging);
@@ -161,7 +161,7 @@ TEST_F(CxSceneVantoGameTest, DuringJudgingThePauseButtonDoesNothing) {
 }
 
 TEST_F(CxSceneVantoGameTest, AFailureShowsTheFailedLayerAndRetryBuildsAFreshScene) {
-    CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 0, true);
+    CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 0, CxSceneVantoGame::kShowHowto);
     ASSERT_NE(scene, nullptr);
     scene->goGame();
     scene->m_gameLayer->setState(CxLayerVantoGame::kStateGameOver);
@@ -191,7 +191,7 @@ TEST_F(CxSceneVantoGameTest, AFailureShowsTheFailedLayerAndRetryBuildsAFreshScen
 TEST_F(CxSceneVantoGameTest, TheFieldsCommentsAreHiddenWhenTheOutcomeScreenOpens) {
     for (int outcome : {CxLayerVantoGame::kStateGameOver, CxLayerVantoGame::kStateGameClear}) {
         SCOPED_TRACE(outcome);
-        CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 0, false);
+        CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 0, CxSceneVantoGame::kSkipHowto);
         ASSERT_NE(scene, nullptr);
         EXPECT_TRUE(scene->m_gameLayer->m_commentLayer->isVisible());
         scene->m_gameLayer->setState(outcome);
@@ -200,7 +200,7 @@ TEST_F(CxSceneVantoGameTest, TheFieldsCommentsAreHiddenWhenTheOutcomeScreenOpens
 }
 
 TEST_F(CxSceneVantoGameTest, AClearRecordsTheGrabsSavesAndShowsTheResult) {
-    CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 0, false);
+    CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 0, CxSceneVantoGame::kSkipHowto);
     ASSERT_NE(scene, nullptr);
     model().m_failedCount = 2;
     scene->m_gameLayer->m_grabCount = 2;
@@ -228,7 +228,7 @@ TEST_F(CxSceneVantoGameTest, AfterClearingWorld0sLastStageWithWorld1LockedTheSel
     for (unsigned i = 0; i < 39; ++i) model().m_stagePlays[i] = {model().m_stagePlays[i].stageId, 1, 1, 1, 10, 3};
     model().m_stagePlays[113].unlock = 1;
     model().updateTotal(false);
-    CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 113, false);
+    CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 113, CxSceneVantoGame::kSkipHowto);
     ASSERT_NE(scene, nullptr);
     scene->m_gameLayer->m_grabCount = 1;
     scene->m_gameLayer->setState(CxLayerVantoGame::kStateGameClear);
@@ -248,7 +248,7 @@ TEST_F(CxSceneVantoGameTest, AfterClearingWorld0sLastStageWithWorld1LockedTheSel
 }
 
 TEST_F(CxSceneVantoGameTest, TheRenderTextureIsRebuiltAfterTheForeground) {
-    CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 0, false);
+    CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 0, CxSceneVantoGame::kSkipHowto);
     ASSERT_NE(scene, nullptr);
     engine::RenderTexture* before = scene->m_renderTexture;
     ASSERT_NE(before, nullptr);
@@ -266,7 +266,7 @@ TEST_F(CxSceneVantoGameTest, TheRenderTextureIsRebuiltAfterTheForeground) {
 }
 
 TEST_F(CxSceneVantoGameTest, TheLoupeShowsWhileACartonIsHeld) {
-    CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 0, false);
+    CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 0, CxSceneVantoGame::kSkipHowto);
     ASSERT_NE(scene, nullptr);
     ui.step(30);
     CxCarton* alien = nullptr;
@@ -312,7 +312,7 @@ TEST_F(CxSceneVantoGameTest, TheWallAdvertisementComesAfterTwentyQuietSeconds) {
     for (bool openedMoreGames : {false, true}) {
         SCOPED_TRACE(openedMoreGames);
         platform.wallAds.clear();
-        CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 0, false);
+        CxSceneVantoGame* scene = play(CxGameEntity::kGameKindTour, 0, CxSceneVantoGame::kSkipHowto);
         ASSERT_NE(scene, nullptr);
         EXPECT_GE(platform.banners, 1);
         scene->m_gameLayer->setState(CxLayerVantoGame::kStateGameOver);
