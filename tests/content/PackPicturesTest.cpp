@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kMinDrawnPixels = 40;        // a frame with fewer pixels of alpha >= 128 is blank
 constexpr double kMinTintedLightness = 0.35;  // mean of r, g, b over a tinted frame's drawn pixels
+constexpr double kMostMargin = 0.1;           // transparent margin, a share of the frame's rectangle
 
 struct FrameInk {
     int drawn = 0;
@@ -37,54 +38,58 @@ FrameInk inkOf(const engine::Image& page, const content::AtlasFrameRect& f) {
     return ink;
 }
 
-TEST(PackPictures, EveryFrameIsDrawnAndTintedFramesAreLight) {
+// Calls `check(entry, page, frame)` for every frame of every atlas page of the pack, with the frame's
+// entry in the manifest (a default one for a frame the manifest does not list); returns the number
+// of frames visited.
+template <typename Check>
+int forEveryFrame(Check check) {
     const content::Manifest manifest = contenttest::packManifest();
+    const content::ManifestFrame unlisted;
     int frames = 0;
     for (const content::ManifestAtlas& a : manifest.atlases) {
-        std::map<std::string, bool> tinted;
-        for (const content::ManifestFrame& f : a.frames) tinted[f.name] = f.tinted;
+        std::map<std::string, const content::ManifestFrame*> entries;
+        for (const content::ManifestFrame& f : a.frames) entries[f.name] = &f;
         for (const std::string& variant : content::atlasVariants(a)) {
             SCOPED_TRACE(variant);
             content::AtlasPlist atlas;
             engine::Image page;
-            ASSERT_TRUE(contenttest::readAtlasPage(variant, atlas, page));
+            const bool read = contenttest::readAtlasPage(variant, atlas, page);
+            EXPECT_TRUE(read);
+            if (!read) continue;
             for (const content::AtlasFrameRect& f : atlas.frames) {
-                ASSERT_LE(f.x + f.width, page.getWidth()) << f.name;
-                ASSERT_LE(f.y + f.height, page.getHeight()) << f.name;
-                const FrameInk ink = inkOf(page, f);
-                EXPECT_GE(ink.drawn, kMinDrawnPixels) << f.name << " is blank";
-                if (tinted[f.name]) {
-                    EXPECT_GE(ink.lightness, kMinTintedLightness) << f.name << " is too dark to tint";
-                }
+                const auto entry = entries.find(f.name);
+                check(entry == entries.end() ? unlisted : *entry->second, page, f);
                 ++frames;
             }
         }
     }
+    return frames;
+}
+
+TEST(PackPictures, EveryFrameIsDrawnAndTintedFramesAreLight) {
+    const int frames = forEveryFrame([](const content::ManifestFrame& entry, const engine::Image& page,
+                                        const content::AtlasFrameRect& f) {
+        ASSERT_LE(f.x + f.width, page.getWidth()) << f.name;
+        ASSERT_LE(f.y + f.height, page.getHeight()) << f.name;
+        const FrameInk ink = inkOf(page, f);
+        EXPECT_GE(ink.drawn, kMinDrawnPixels) << f.name << " is blank";
+        if (entry.tinted) {
+            EXPECT_GE(ink.lightness, kMinTintedLightness) << f.name << " is too dark to tint";
+        }
+    });
     EXPECT_GT(frames, 250);
 }
 
 TEST(PackPictures, NoFrameKeepsMoreThanATenthOfItsRectangleAsTransparentMargin) {
-    constexpr double kMostMargin = 0.1;
-    const content::Manifest manifest = contenttest::packManifest();
-    for (const content::ManifestAtlas& a : manifest.atlases) {
-        std::map<std::string, bool> whole;
-        for (const content::ManifestFrame& f : a.frames) whole[f.name] = f.whole;
-        for (const std::string& variant : content::atlasVariants(a)) {
-            SCOPED_TRACE(variant);
-            content::AtlasPlist atlas;
-            engine::Image page;
-            ASSERT_TRUE(contenttest::readAtlasPage(variant, atlas, page));
-            for (const content::AtlasFrameRect& f : atlas.frames) {
-                const engine::Rect rect(static_cast<float>(f.x), static_cast<float>(f.y), static_cast<float>(f.width),
-                                        static_cast<float>(f.height));
-                EXPECT_LE(engine::transparentMargin(page, rect), kMostMargin) << f.name;
-                if (whole[f.name]) {
-                    EXPECT_EQ(f.width, f.sourceWidth) << f.name << " is kept whole";
-                    EXPECT_EQ(f.height, f.sourceHeight) << f.name << " is kept whole";
-                }
-            }
+    forEveryFrame([](const content::ManifestFrame& entry, const engine::Image& page, const content::AtlasFrameRect& f) {
+        const engine::Rect rect(static_cast<float>(f.x), static_cast<float>(f.y), static_cast<float>(f.width),
+                                static_cast<float>(f.height));
+        EXPECT_LE(engine::transparentMargin(page, rect), kMostMargin) << f.name;
+        if (entry.whole) {
+            EXPECT_EQ(f.width, f.sourceWidth) << f.name << " is kept whole";
+            EXPECT_EQ(f.height, f.sourceHeight) << f.name << " is kept whole";
         }
-    }
+    });
 }
 
 }  // namespace
