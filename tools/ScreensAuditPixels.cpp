@@ -173,7 +173,7 @@ void markHiddenLabels(AuditScene& scene, const AuditImage& withText, const Audit
 }
 
 void checkTextPixels(const AuditScene& scene, const AuditImage& withText, const AuditImage& withoutText,
-                     AuditFindings& findings) {
+                     const AuditImage& underText, AuditFindings& findings) {
     for (const LabelGroup& group : groupsOf(scene)) {
         // A text on its way in or out is read once it is fully shown.
         if (group.top->hidden || group.top->label->getDisplayedOpacity() < kShownOpacity) continue;
@@ -203,10 +203,11 @@ void checkTextPixels(const AuditScene& scene, const AuditImage& withText, const 
         }
         const bool large = group.textSize >= kLargeTextUnits - kSizeRoundingUnits;
         const double needed = large ? kMinLargeContrast : kMinContrast;
-        if (text.contrast >= needed) continue;
+        const TextPixels glyphs = measureText(withText, underText, rect);
+        if (glyphs.contrast >= needed) continue;
         char figures[200];
         std::snprintf(figures, sizeof figures, "%.2f:1 under %.1f:1 (text of %.0f units, %d of %d pixels are glyphs)",
-                      text.contrast, needed, group.textSize, text.glyphPixels, text.boxPixels);
+                      glyphs.contrast, needed, group.textSize, glyphs.glyphPixels, glyphs.boxPixels);
         findings.push_back({group.top->name, auditrule::kContrast, figures});
     }
 }

@@ -37,9 +37,11 @@ void markHiddenLabels(AuditScene& scene, const AuditImage& withText, const Audit
 // For every label group shown at full opacity and not hidden (a text fading in or out is judged once it is shown):
 // readable contrast (4.5:1, or 3:1 for text 24 design units or taller) and no part of it hidden by
 // an opaque picture drawn above it (a flying comment is judged for its contrast only). `withText` is the screen with its labels (their shadows off), `withoutText`
-// the same frame with every label hidden.
+// the same frame with every label hidden, and `underText` the same with only the glyphs of each
+// group's text hidden: a text is read against what lies right beneath it, its own outline or rim
+// included.
 void checkTextPixels(const AuditScene& scene, const AuditImage& withText, const AuditImage& withoutText,
-                     AuditFindings& findings);
+                     const AuditImage& underText, AuditFindings& findings);
 
 // The magnifier's picture against the field: `shown` has the lens at `lensBox`, `field` is the same
 // frame without the lens and the HUD. The lens, a circle inside its box, shows a square of

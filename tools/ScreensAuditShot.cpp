@@ -1,5 +1,6 @@
 #include "tools/ScreensAuditShot.h"
 
+#include <map>
 #include <vector>
 
 #include "ccx/CCxUtilScreen.h"
@@ -50,6 +51,38 @@ bool drawWithoutLabels(AuditDriver& driver, const AuditScene& scene, int width, 
     return read;
 }
 
+// The screen without the glyphs of each text, the label of its group drawn last, but with what is
+// drawn beneath them, its outline or rim included; shadows off, as in the text's own picture.
+bool drawUnderTexts(AuditDriver& driver, const AuditScene& scene, int width, int height, AuditImage& image,
+                    std::string& error) {
+    std::map<int, engine::Label*> tops;
+    std::map<int, int> topOrders;
+    for (const AuditLabel& entry : scene.labels) {
+        const auto order = topOrders.find(entry.group);
+        if (order != topOrders.end() && order->second > entry.drawOrder) continue;
+        topOrders[entry.group] = entry.drawOrder;
+        tops[entry.group] = entry.label;
+    }
+    struct Hidden {
+        engine::Label* label;
+        uint8_t opacity;
+        bool cascades;
+    };
+    std::vector<Hidden> hidden;
+    for (const auto& [group, label] : tops) {
+        // Its own glyphs go; a rim drawn as its child keeps its own opacity.
+        hidden.push_back({label, label->getOpacity(), label->isCascadeOpacityEnabled()});
+        label->setCascadeOpacityEnabled(false);
+        label->setOpacity(0);
+    }
+    const bool read = drawWithoutShadows(driver, scene, width, height, image, error);
+    for (const Hidden& h : hidden) {
+        h.label->setOpacity(h.opacity);
+        h.label->setCascadeOpacityEnabled(h.cascades);
+    }
+    return read;
+}
+
 // The lens of a held carton, when it shows: compared with the field drawn without it and the HUD.
 bool checkShownLens(AuditDriver& driver, const AuditScene& scene, const AuditImage& seen, int width, int height,
                     AuditFindings& findings, std::string& error) {
@@ -79,14 +112,16 @@ bool auditRunningScreen(AuditDriver& driver, int width, int height, AuditImage& 
     AuditScene scene = readAuditScene(engine::Director::getInstance()->getRunningScene(), window);
     AuditImage withText;
     AuditImage withoutText;
+    AuditImage underText;
     if (!drawWithoutShadows(driver, scene, width, height, withText, error) ||
-        !drawWithoutLabels(driver, scene, width, height, withoutText, error))
+        !drawWithoutLabels(driver, scene, width, height, withoutText, error) ||
+        !drawUnderTexts(driver, scene, width, height, underText, error))
         return false;
     markHiddenLabels(scene, withText, withoutText);
     checkLabelPlaces(scene, findings);
     checkLabelOverlaps(scene, findings);
     checkButtons(scene, findings);
-    checkTextPixels(scene, withText, withoutText, findings);
+    checkTextPixels(scene, withText, withoutText, underText, findings);
     if (!checkShownLens(driver, scene, seen, width, height, findings, error)) return false;
     driver.redraw();  // the frame as seen again, for anyone reading the framebuffer next
     return true;

@@ -198,6 +198,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, FlyingTexts,
                          ::testing::Values(FlyingCase{"a carton's comment", true, 0},
                                            FlyingCase{"a plain label", false, 1}));
 
+// A text is read against what lies right beneath it, its own rim included. A comment's dark colour
+// reads on the white rim it is drawn on (magenta on white, 7.8:1) where the same text without the rim
+// does not (2.7:1 on a mid-blue stage), and a text the colour of its own rim is lost in it however
+// well the rim stands out from the stage.
+struct RimCase {
+    const char* what;
+    bool rimmed;
+    Color3B text;
+    Color3B stage;
+    int contrastFindings;
+};
+
+class RimmedTexts : public FlyingTextsTest, public ::testing::WithParamInterface<RimCase> {};
+
+TEST_P(RimmedTexts, AreReadAgainstTheirRim) {
+    const RimCase& c = GetParam();
+    constexpr float kScale = 0.375f;  // the general font at 24 units: large text, 3:1
+    scene()->addChild(picture(c.stage, 0, 300, 640, 400));
+    const CxCartonComment::meta meta = {"msg_test", "font_01.fnt", 2, 0, 0, 0, kScale, 200, 500};
+    engine::Label* text = c.rimmed ? CxCartonComment::create(&meta)
+                                   : engine::Label::createWithBitmapFont("font_01.fnt", "That's mine!");
+    ASSERT_NE(text, nullptr);
+    text->setColor(c.text);
+    if (!c.rimmed) {
+        text->setScale(kScale);
+        text->setPosition(200, 500);
+    }
+    scene()->addChild(text);
+    const AuditFindings findings = audit();
+    EXPECT_EQ(count(findings, auditrule::kContrast), c.contrastFindings) << c.what << "\n" << listed(findings);
+}
+
+const Color3B kMagenta = CxCartonComment::colorForRandom(6);
+const Color3B kMidBlue(60, 160, 230);
+const Color3B kNavy(0, 40, 100);
+
+INSTANTIATE_TEST_SUITE_P(Cases, RimmedTexts,
+                         ::testing::Values(RimCase{"magenta on its rim", true, kMagenta, kMidBlue, 0},
+                                           RimCase{"magenta bare", false, kMagenta, kMidBlue, 1},
+                                           RimCase{"white on its white rim", true, kWhite, kNavy, 1},
+                                           RimCase{"white bare", false, kWhite, kNavy, 0}));
+
 // The HUD's counter and the rim under it, in the rim font at full size.
 TEST_F(AuditSceneTest, ANumberAndItsRimCountAsOne) {
     for (const char* font : {CxCartonComment::kHaloFont, "font_01.fnt"}) {
