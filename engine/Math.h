@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -88,7 +89,9 @@ struct Mat4 {
     static Mat4 lookAt(const Vec3& eye, const Vec3& center, const Vec3& up);
 
     Mat4 operator*(const Mat4& o) const;
-    bool operator==(const Mat4& o) const;
+    // Entry by entry, bit for bit (-0 differs from 0). Inline: the scene graph asks it of every node
+    // it visits, every frame.
+    bool operator==(const Mat4& o) const { return std::memcmp(m, o.m, sizeof m) == 0; }
 
     // Applies the transform to (x, y, z, 1) and divides by w. An affine matrix (last row 0 0 0 1, as
     // every transform of the scene graph is) has w = 1 and takes no divide.

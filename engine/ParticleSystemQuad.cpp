@@ -207,7 +207,9 @@ void ParticleSystemQuad::draw(Renderer* renderer, const Mat4& transform, uint32_
     // through the node's transform, so the renderer has nothing left to transform.
     const Mat4 worldToDrawn = transform * getWorldToNodeTransform();
     const bool affine = worldToDrawn.isAffine();
-    const float* m = transform.m;
+    // Copies the stores into the quads cannot alias, so that they stay in registers.
+    const Mat4 nodeToDrawn = transform;
+    const float* m = nodeToDrawn.m;
     m_quads.resize(m_particles.size());
     for (size_t i = 0; i < m_particles.size(); ++i) {
         const Particle& p = m_particles[i];
@@ -215,10 +217,11 @@ void ParticleSystemQuad::draw(Renderer* renderer, const Mat4& transform, uint32_
         const Vec3 at{world.x, world.y, 0};
         const Vec3 c = affine ? worldToDrawn.transformAffinePoint(at) : worldToDrawn.transformPoint(at);
         const float h = p.size * 0.5f;
-        // Clockwise rotation of the corner offsets (y up).
+        // Clockwise rotation of the corner offsets (y up). Unturned, the cosine is 1 and the sine 0
+        // exactly: no need to ask the library.
         const float r = degreesToRadians(p.rotation);
-        const float cr = std::cos(r);
-        const float sr = std::sin(r);
+        const float cr = p.rotation == 0 ? 1.0f : std::cos(r);
+        const float sr = p.rotation == 0 ? 0.0f : std::sin(r);
         auto corner = [&](float x, float y) {
             const float u = x * cr + y * sr;
             const float v = -x * sr + y * cr;
