@@ -217,15 +217,23 @@ void ParticleSystemQuad::draw(Renderer* renderer, const Mat4& transform, uint32_
     // Copies the stores into the quads cannot alias, so that they stay in registers.
     const Mat4 nodeToDrawn = transform;
     const float* m = nodeToDrawn.m;
+    // As a stage's backdrop is drawn: centres in place (a visit in world space) and node axes along
+    // the drawn ones (the node only moved). Then the products below are the coordinates themselves
+    // and the sums of their zero terms add nothing (but to the sign of a zero coordinate).
+    const bool centresInPlace = worldToDrawn.isIdentity();
+    const bool axesInPlace = m[0] == 1 && m[1] == 0 && m[2] == 0 && m[4] == 0 && m[5] == 1 && m[6] == 0;
     m_quads.resize(m_particles.size());
     for (size_t i = 0; i < m_particles.size(); ++i) {
         const Particle& p = m_particles[i];
         const Vec2 world = p.worldPosition();
         const Vec3 at{world.x, world.y, 0};
-        const Vec3 c = affine ? worldToDrawn.transformAffinePoint(at) : worldToDrawn.transformPoint(at);
+        const Vec3 c = centresInPlace ? at
+                       : affine       ? worldToDrawn.transformAffinePoint(at)
+                                      : worldToDrawn.transformPoint(at);
         const float h = p.size * 0.5f;
         // A corner at offset (u, v) from the centre, in node units.
         auto corner = [&](float u, float v) {
+            if (axesInPlace) return Vec3{c.x + u, c.y + v, c.z};
             return Vec3{c.x + m[0] * u + m[4] * v, c.y + m[1] * u + m[5] * v, c.z + m[2] * u + m[6] * v};
         };
         const Color4B color = toBytes(p.color);
