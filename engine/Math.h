@@ -116,6 +116,10 @@ struct Mat4 {
     }
     // The last row is 0 0 0 1: no perspective.
     bool isAffine() const { return m[3] == 0 && m[7] == 0 && m[11] == 0 && m[15] == 1; }
+    // Affine, and a transform of the plane: x and y do not depend on z, and z stays as it is.
+    bool isPlanar() const {
+        return isAffine() && m[8] == 0 && m[9] == 0 && m[2] == 0 && m[6] == 0 && m[10] == 1 && m[14] == 0;
+    }
     // The inverse; the identity when the matrix is singular.
     Mat4 inverse() const;
     bool isIdentity() const;
