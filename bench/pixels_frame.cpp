@@ -69,6 +69,15 @@ private:
     double m_largest = 0;
 };
 
+// Asks the null backend to keep the quads it draws, which the counting reads. The landed build's
+// backend keeps them unasked and has no such request; there the second overload is chosen.
+template <typename Backend>
+auto keepDrawnQuads(Backend& backend, int) -> decltype(backend.recordQuads()) {
+    backend.recordQuads();
+}
+template <typename Backend>
+void keepDrawnQuads(Backend&, long) {}
+
 void BM_PixelsPerFrame_HeaviestStage(benchmark::State& state) {
     const char* content = std::getenv("ZELLRUN_CONTENT_DIR");
     if (!content) return state.SkipWithError("ZELLRUN_CONTENT_DIR is not set");
@@ -85,8 +94,9 @@ void BM_PixelsPerFrame_HeaviestStage(benchmark::State& state) {
         CxSceneVantoGame* scene = CxReplayPlayer::startStage(replay, host, error);
         if (!scene) return state.SkipWithError(error.c_str());
         engine::Director* director = engine::Director::getInstance();
-        const auto* backend = dynamic_cast<const engine::NullBackend*>(director->getRenderer()->getBackend());
+        auto* backend = dynamic_cast<engine::NullBackend*>(director->getRenderer()->getBackend());
         if (!backend) return state.SkipWithError("the host draws through another backend than the null one");
+        keepDrawnQuads(*backend, 0);
         double sum = 0;
         for (int frame = 0; frame < kFrames; ++frame) {
             host.step();

@@ -157,6 +157,7 @@ std::unique_ptr<BitmapFont> BitmapFont::parse(const std::string& text, const std
         if (glyph.second.page < 0 || glyph.second.page >= static_cast<int>(pages.size())) {
             return fail("char " + std::to_string(glyph.first) + " on a missing page", lineNumber);
         }
+        if (glyph.first < kIndexedCodes) font->m_indexedGlyphs[glyph.first] = &glyph.second;
     }
     return font;
 }
@@ -200,6 +201,7 @@ const BitmapFont* BitmapFont::load(const std::string& file) {
 }
 
 const BitmapGlyph* BitmapFont::findGlyph(char32_t code) const {
+    if (code < kIndexedCodes) return m_indexedGlyphs[code];
     auto it = m_glyphs.find(code);
     return it == m_glyphs.end() ? nullptr : &it->second;
 }

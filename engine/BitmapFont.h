@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,11 @@ struct BitmapGlyph {
 // range where the format needs one.
 class BitmapFont {
 public:
+    BitmapFont() = default;
+    // Not copied: the index points into the font's own glyph table.
+    BitmapFont(const BitmapFont&) = delete;
+    BitmapFont& operator=(const BitmapFont&) = delete;
+
     // The font at `file` (resolved through FileUtils), parsed once and cached by resolved path; null
     // when the file is missing or malformed (reported). Page files are named relative to `file`'s
     // folder (so "font_01.fnt" has the page "font_01.png", found through the search paths); the
@@ -46,11 +52,16 @@ public:
     float getKerning(char32_t first, char32_t second) const;
 
 private:
+    // Codes below this are looked up by index: the text of every label, comment and counter in
+    // English, asked for several times per character each time a label lays its text out.
+    static constexpr char32_t kIndexedCodes = 128;
+
     float m_lineHeight = 0;
     float m_base = 0;
     float m_fontSize = 0;
     std::vector<std::string> m_pageFiles;
     std::unordered_map<char32_t, BitmapGlyph> m_glyphs;
+    std::array<const BitmapGlyph*, kIndexedCodes> m_indexedGlyphs{};  // into m_glyphs; null: none
     std::map<std::pair<char32_t, char32_t>, float> m_kernings;
 };
 

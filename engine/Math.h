@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -88,7 +89,9 @@ struct Mat4 {
     static Mat4 lookAt(const Vec3& eye, const Vec3& center, const Vec3& up);
 
     Mat4 operator*(const Mat4& o) const;
-    bool operator==(const Mat4& o) const;
+    // Entry by entry, bit for bit (-0 differs from 0). Inline: the scene graph asks it of every node
+    // it visits, every frame.
+    bool operator==(const Mat4& o) const { return std::memcmp(m, o.m, sizeof m) == 0; }
 
     // Applies the transform to (x, y, z, 1) and divides by w. An affine matrix (last row 0 0 0 1, as
     // every transform of the scene graph is) has w = 1 and takes no divide.
@@ -113,6 +116,10 @@ struct Mat4 {
     }
     // The last row is 0 0 0 1: no perspective.
     bool isAffine() const { return m[3] == 0 && m[7] == 0 && m[11] == 0 && m[15] == 1; }
+    // Affine, and a transform of the plane: x and y do not depend on z, and z stays as it is.
+    bool isPlanar() const {
+        return isAffine() && m[8] == 0 && m[9] == 0 && m[2] == 0 && m[6] == 0 && m[10] == 1 && m[14] == 0;
+    }
     // The inverse; the identity when the matrix is singular.
     Mat4 inverse() const;
     bool isIdentity() const;

@@ -18,11 +18,7 @@ uint64_t NullBackend::hashPixels(const uint8_t* pixels, size_t size) {
 }
 
 NullBackend::Call& NullBackend::record(CallKind kind) {
-    m_calls.emplace_back();
-    Call& call = m_calls.back();
-    call.kind = kind;
-    call.target = m_boundTarget;
-    return call;
+    return m_calls.emplace_back(kind, m_boundTarget);
 }
 
 void NullBackend::beginFrame() {
@@ -83,6 +79,7 @@ void NullBackend::drawQuads(const QuadDraw& draw) {
     call.texture = draw.texture;
     call.blend = draw.blend;
     call.programState = draw.programState;
+    if (!m_recordingQuads) return;
     if (!m_spareQuadLists.empty()) {
         call.quads = std::move(m_spareQuadLists.back());
         m_spareQuadLists.pop_back();

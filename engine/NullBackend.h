@@ -10,8 +10,8 @@
 namespace engine {
 
 // A backend without pixels: it keeps its textures, targets and programs as records and logs every call
-// of the current frame, so tests can see draw calls, batches, quads, scissor rectangles, render-target
-// switches and custom-program strips, each with the target it went to.
+// of the current frame, so tests can see draw calls, batches, quads (when asked for), scissor
+// rectangles, render-target switches and custom-program strips, each with the target it went to.
 class NullBackend : public RenderBackend {
 public:
     struct TextureRecord {
@@ -35,8 +35,12 @@ public:
 
     enum class CallKind { BindTarget, Clear, Scissor, Quads, Triangles, Strip };
     struct Call {
+        // Made here, not defaulted: a defaulted constructor would have every new call zeroed whole
+        // before its members are set, at every draw.
+        Call(CallKind callKind, RenderTargetId boundTarget) : kind(callKind), target(boundTarget) {}
+
         CallKind kind;
-        RenderTargetId target = 0;  // the target bound when the call was made
+        RenderTargetId target;  // the target bound when the call was made
         // BindTarget
         Mat4 projection;
         // Clear
@@ -48,7 +52,7 @@ public:
         TextureId texture = 0;
         BlendFunc blend;
         const ProgramState* programState = nullptr;
-        std::vector<V3F_C4B_T2F_Quad> quads;
+        std::vector<V3F_C4B_T2F_Quad> quads;  // empty unless recordQuads() was asked for
         std::vector<V3F_C4B_T2F> vertices;
         // Strip
         ProgramId program = 0;
@@ -62,6 +66,9 @@ public:
     // From now on, every upload records the hash of its pixels in its texture record. Hashing reads
     // every byte, so it is left to the tests that compare pictures.
     void hashUploadedPixels() { m_hashingPixels = true; }
+    // From now on, every quad draw keeps a copy of its quads in its call. Copying them is a second
+    // pass over every quad of the frame, so it is left to the tests and tools that read them.
+    void recordQuads() { m_recordingQuads = true; }
 
     // --- RenderBackend
     void beginFrame() override;
@@ -100,6 +107,7 @@ private:
     uint32_t m_nextId = 1;
     unsigned m_frames = 0;
     bool m_hashingPixels = false;
+    bool m_recordingQuads = false;
     RenderTargetId m_boundTarget = 0;
     std::vector<Call> m_calls;
     // The quad lists of earlier frames' calls, kept for their room: recording a frame allocates nothing.

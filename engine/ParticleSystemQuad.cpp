@@ -25,13 +25,20 @@ Color4F varyColor(const Color4F& base, const Color4F& variance) {
                    clamp01(vary(base.b, variance.b)), clamp01(vary(base.a, variance.a)));
 }
 
-// Rounded half up, as std::lround rounds these non-negative values, without its library call and
-// without a branch (the fractions of particle colours are anyone's guess): the fraction of a float
-// below 256 is exact.
-uint8_t toByte(float channel) {
-    const float v = clamp01(channel) * 255.0f;
-    const int whole = static_cast<int>(v);
-    return static_cast<uint8_t>(whole + static_cast<int>(v - static_cast<float>(whole) >= 0.5f));
+// Each channel clamped to [0, 1] and rounded half up to 0..255, as std::lround rounds these
+// non-negative values, without its library call and without a branch (the fractions of particle
+// colours are anyone's guess): the fraction of a float below 256 is exact. The four channels go
+// through the same steps side by side, so that the compiler can take them together.
+Color4B toBytes(const Color4F& color) {
+    const float channels[4] = {color.r, color.g, color.b, color.a};
+    int bytes[4];
+    for (int i = 0; i < 4; ++i) {
+        const float v = clamp01(channels[i]) * 255.0f;
+        const int whole = static_cast<int>(v);
+        bytes[i] = whole + static_cast<int>(v - static_cast<float>(whole) >= 0.5f);
+    }
+    return Color4B(static_cast<uint8_t>(bytes[0]), static_cast<uint8_t>(bytes[1]), static_cast<uint8_t>(bytes[2]),
+                   static_cast<uint8_t>(bytes[3]));
 }
 
 // Emission counts owed particles, and elapsed time, in doubles; this slack (a ten-thousandth of a
@@ -207,29 +214,48 @@ void ParticleSystemQuad::draw(Renderer* renderer, const Mat4& transform, uint32_
     // through the node's transform, so the renderer has nothing left to transform.
     const Mat4 worldToDrawn = transform * getWorldToNodeTransform();
     const bool affine = worldToDrawn.isAffine();
-    const float* m = transform.m;
+    // Copies the stores into the quads cannot alias, so that they stay in registers.
+    const Mat4 nodeToDrawn = transform;
+    const float* m = nodeToDrawn.m;
+    // As a stage's backdrop is drawn: centres in place (a visit in world space) and node axes along
+    // the drawn ones (the node only moved). Then the products below are the coordinates themselves
+    // and the sums of their zero terms add nothing (but to the sign of a zero coordinate).
+    const bool centresInPlace = worldToDrawn.isIdentity();
+    const bool axesInPlace = m[0] == 1 && m[1] == 0 && m[2] == 0 && m[4] == 0 && m[5] == 1 && m[6] == 0;
     m_quads.resize(m_particles.size());
     for (size_t i = 0; i < m_particles.size(); ++i) {
         const Particle& p = m_particles[i];
         const Vec2 world = p.worldPosition();
         const Vec3 at{world.x, world.y, 0};
-        const Vec3 c = affine ? worldToDrawn.transformAffinePoint(at) : worldToDrawn.transformPoint(at);
+        const Vec3 c = centresInPlace ? at
+                       : affine       ? worldToDrawn.transformAffinePoint(at)
+                                      : worldToDrawn.transformPoint(at);
         const float h = p.size * 0.5f;
+        // A corner at offset (u, v) from the centre, in node units.
+        auto corner = [&](float u, float v) {
+            if (axesInPlace) return Vec3{c.x + u, c.y + v, c.z};
+            return Vec3{c.x + m[0] * u + m[4] * v, c.y + m[1] * u + m[5] * v, c.z + m[2] * u + m[6] * v};
+        };
+        const Color4B color = toBytes(p.color);
+        V3F_C4B_T2F_Quad& q = m_quads[i];
+        // The four corners from the offsets (±h, ±h) as `offset` places them.
+        auto fill = [&](auto offset) {
+            q.tl = {offset(-h, h), color, {0, 0}};
+            q.bl = {offset(-h, -h), color, {0, 1}};
+            q.tr = {offset(h, h), color, {1, 0}};
+            q.br = {offset(h, -h), color, {1, 1}};
+        };
+        if (p.rotation == 0) {
+            // Unturned, the offsets stand as they are: what the turn below gives with its cosine of
+            // exactly 1 and sine of exactly 0, without asking the library for them.
+            fill(corner);
+            continue;
+        }
         // Clockwise rotation of the corner offsets (y up).
         const float r = degreesToRadians(p.rotation);
         const float cr = std::cos(r);
         const float sr = std::sin(r);
-        auto corner = [&](float x, float y) {
-            const float u = x * cr + y * sr;
-            const float v = -x * sr + y * cr;
-            return Vec3{c.x + m[0] * u + m[4] * v, c.y + m[1] * u + m[5] * v, c.z + m[2] * u + m[6] * v};
-        };
-        const Color4B color(toByte(p.color.r), toByte(p.color.g), toByte(p.color.b), toByte(p.color.a));
-        V3F_C4B_T2F_Quad& q = m_quads[i];
-        q.tl = {corner(-h, h), color, {0, 0}};
-        q.bl = {corner(-h, -h), color, {0, 1}};
-        q.tr = {corner(h, h), color, {1, 0}};
-        q.br = {corner(h, -h), color, {1, 1}};
+        fill([&](float x, float y) { return corner(x * cr + y * sr, -x * sr + y * cr); });
     }
     QuadCommand command;
     command.globalZ = getGlobalZOrder();

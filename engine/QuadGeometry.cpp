@@ -40,12 +40,38 @@ void setQuadColor(V3F_C4B_T2F_Quad& quad, const Color4B& color) {
 }
 
 void transformQuads(const Mat4& m, V3F_C4B_T2F_Quad* quads, size_t count) {
-    const bool affine = m.isAffine();
+    // A copy the stores below cannot alias, so that its entries stay in registers.
+    const Mat4 t = m;
+    if (!t.isAffine()) {
+        for (size_t i = 0; i < count; ++i) {
+            V3F_C4B_T2F_Quad& q = quads[i];
+            for (V3F_C4B_T2F* v : {&q.tl, &q.bl, &q.tr, &q.br}) v->vertices = t.transformPoint(v->vertices);
+        }
+        return;
+    }
+    if (t.isPlanar()) {
+        // What transformAffinePoint gives without the terms that are zero here (they could only
+        // change the sign of a zero coordinate).
+        auto carry = [&t](Vec3& p) {
+            const float x = p.x;
+            p.x = t.m[0] * x + t.m[4] * p.y + t.m[12];
+            p.y = t.m[1] * x + t.m[5] * p.y + t.m[13];
+        };
+        for (size_t i = 0; i < count; ++i) {
+            V3F_C4B_T2F_Quad& q = quads[i];
+            carry(q.tl.vertices);
+            carry(q.bl.vertices);
+            carry(q.tr.vertices);
+            carry(q.br.vertices);
+        }
+        return;
+    }
     for (size_t i = 0; i < count; ++i) {
         V3F_C4B_T2F_Quad& q = quads[i];
-        for (V3F_C4B_T2F* v : {&q.tl, &q.bl, &q.tr, &q.br}) {
-            v->vertices = affine ? m.transformAffinePoint(v->vertices) : m.transformPoint(v->vertices);
-        }
+        q.tl.vertices = t.transformAffinePoint(q.tl.vertices);
+        q.bl.vertices = t.transformAffinePoint(q.bl.vertices);
+        q.tr.vertices = t.transformAffinePoint(q.tr.vertices);
+        q.br.vertices = t.transformAffinePoint(q.br.vertices);
     }
 }
 

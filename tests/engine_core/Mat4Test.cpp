@@ -93,3 +93,19 @@ TEST(Mat4, ProductsMatchTheFullProductWhetherAffineOrNot) {
     }
     EXPECT_TRUE((affineA * affineB).isAffine());
 }
+
+TEST(Mat4, APlaneTransformTakesNothingFromZAndLeavesZAsItIs) {
+    const Mat4 plane[] = {Mat4(), Mat4::translation(3, -4), Mat4::rotationZ(0.7f), Mat4::scale(2, -3),
+                          Mat4::translation(1, 2) * Mat4::rotationZ(-1.1f) * Mat4::scale(0.5f, 4)};
+    for (const Mat4& m : plane) EXPECT_TRUE(m.isPlanar());
+    // Any one of the entries that carry z into x or y, or x or y into z, or move or scale z.
+    for (int entry : {2, 6, 8, 9, 10, 14}) {
+        Mat4 m = Mat4::rotationZ(0.7f);
+        m.m[entry] += 0.5f;
+        EXPECT_FALSE(m.isPlanar()) << "entry " << entry;
+    }
+    EXPECT_FALSE(filled(0, 0, 0.5f, 1).isPlanar());
+    Mat4 projectivePlane;
+    projectivePlane.m[3] = 0.5f;
+    EXPECT_FALSE(projectivePlane.isPlanar());
+}

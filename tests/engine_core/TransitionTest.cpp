@@ -32,11 +32,14 @@ ProbeScene* runScene(HeadlessHost& host, const std::string& name, Log* log) {
     return scene;
 }
 
-// The alpha of the last quad drawn in the frame (the fade's cover), or -1.
+NullBackend* backend() {
+    return static_cast<NullBackend*>(director()->getRenderer()->getBackend());
+}
+
+// The alpha of the last quad drawn in the frame (the fade's cover), or -1. The backend must record quads.
 int lastQuadAlpha() {
-    auto* backend = static_cast<NullBackend*>(director()->getRenderer()->getBackend());
     int alpha = -1;
-    for (const NullBackend::Call* call : backend->draws()) {
+    for (const NullBackend::Call* call : backend()->draws()) {
         if (call->kind == NullBackend::CallKind::Quads && !call->quads.empty()) alpha = call->quads.back().tl.colors.a;
     }
     return alpha;
@@ -100,6 +103,7 @@ TEST(Transition, RunsForItsDurationWithBothScenesRunningAndTheTransitionAsRunnin
 TEST(Transition, FadeDrawsTheOldSceneThenTheNewOneUnderABlackCover) {
     Log log;
     HeadlessHost host;
+    backend()->recordQuads();
     runScene(host, "a", &log);
     director()->replaceScene(TransitionFade::create(0.5f, ProbeScene::create("b", &log)));
     struct Sample {

@@ -1,5 +1,6 @@
 // Queue order, z sorting, batching of quads, and the statistics of a frame.
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -339,6 +340,25 @@ TEST_F(Batching, ScissorRectanglesNestByIntersectionAndEndWithTheirPop) {
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"quads", "40,190 560x640", "quads", "40,190 60x110", "quads",
                                               "40,190 560x640", "off", "quads"}));
+}
+
+// The fixture asks its backend for the quads; a backend nobody asked logs the calls without them.
+TEST_F(Batching, TheBackendKeepsTheDrawnQuadsOnlyOnceAskedAndItsCallsAlways) {
+    Texture2D* a = makeTexture(1);
+    renderer()->setBackend(std::make_unique<NullBackend>());
+    Node* root = Node::create();
+    root->addChild(Sprite::createWithTexture(a));
+    root->addChild(Sprite::createWithTexture(a));
+    drawFrame(root);
+    ASSERT_EQ(backend()->draws().size(), 1u);
+    EXPECT_EQ(backend()->draws()[0]->kind, Kind::Quads);
+    EXPECT_EQ(backend()->draws()[0]->texture, a->getBackendId());
+    EXPECT_TRUE(backend()->draws()[0]->quads.empty());
+    EXPECT_EQ(renderer()->getDrawnVertices(), 8u);
+
+    backend()->recordQuads();
+    drawFrame(root);
+    EXPECT_EQ(drawSummary(), (std::vector<std::pair<TextureId, size_t>>{{a->getBackendId(), 2}}));
 }
 
 TEST_F(Batching, TheQueueIsEmptiedByEachRender) {

@@ -65,14 +65,15 @@ inline std::string atlasPlist(const std::string& page, const std::vector<AtlasFr
     return s;
 }
 
-// A headless engine with a 640 × 1024 design window, the null backend, a recorder for diagnostics and
-// a temporary folder for fixtures. The frame cache is a program-wide singleton: it is emptied after
+// A headless engine with a 640 × 1024 design window, the null backend recording quads, a recorder for
+// diagnostics and a temporary folder for fixtures. The frame cache is a program-wide singleton: it is emptied after
 // every test.
 class RenderTest : public ::testing::Test {
 protected:
     RenderTest() {
         m_host.getView()->setDesignResolutionSize(640, 1024, engine::ResolutionPolicy::SHOW_ALL);
         engine::setDiagnosticHandler([this](const std::string& m) { m_problems.push_back(m); });
+        backend()->recordQuads();
     }
     ~RenderTest() override {
         engine::SpriteFrameCache::getInstance()->removeAllSpriteFrames();

@@ -55,6 +55,26 @@ TEST(BitmapFontParse, AcceptsCarriageReturnsUnknownLinesAndSeveralPages) {
     EXPECT_EQ(a->page, 1);
 }
 
+// Codes on either side of the English range, found or missing alike, each with its own glyph.
+TEST(BitmapFontParse, FindsEveryGlyphByItsCodeBelowAndAboveTheEnglishRange) {
+    std::string text = "common lineHeight=20 base=16 pages=1\npage id=0 file=\"p0.png\"\n";
+    const char32_t present[] = {0, 1, 126, 127, 128, 129, 0xFF, 0x3042};
+    for (char32_t code : present) {
+        text += "char id=" + std::to_string(code) + " x=0 y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=" +
+                std::to_string(code % 1000) + "\n";
+    }
+    std::string error;
+    auto font = BitmapFont::parse(text, "", &error);
+    ASSERT_NE(font, nullptr) << error;
+    for (char32_t code : present) {
+        const engine::BitmapGlyph* glyph = font->findGlyph(code);
+        ASSERT_NE(glyph, nullptr) << "code " << unsigned(code);
+        EXPECT_EQ(glyph->xAdvance, static_cast<float>(code % 1000)) << "code " << unsigned(code);
+    }
+    const char32_t missing[] = {2, 125, 130, 0x100, 0x3041};
+    for (char32_t code : missing) EXPECT_EQ(font->findGlyph(code), nullptr) << "code " << unsigned(code);
+}
+
 struct MalformedCase {
     const char* name;
     const char* text;

@@ -337,6 +337,30 @@ TEST_F(Particles, DrawsOneSizedRotatedQuadPerParticle) {
     EXPECT_EQ(backend()->draws()[0]->blend, engine::BlendFunc::ALPHA_NON_PREMULTIPLIED);
 }
 
+// The backdrop's case: an unturned particle of a system that only moved, visited in world space, has
+// its corners exactly half its size from its centre, along the axes.
+TEST_F(Particles, AnUnturnedParticleDrawnInPlaceHasItsCornersExactlyHalfItsSizeFromItsCentre) {
+    ParticleSystemQuad* p = burst(1, 0.01f, 2);
+    p->setStartSize(10);
+    p->setEndSize(ParticleSystemQuad::START_SIZE_EQUAL_TO_END_SIZE);
+    p->setPosition(50.25f, 70.5f);
+    p->update(kDt);
+    const auto quads = drawQuads(p);
+    ASSERT_EQ(quads.size(), 1u);
+    const engine::V3F_C4B_T2F_Quad& q = quads[0];
+    const struct {
+        const char* name;
+        const engine::V3F_C4B_T2F& corner;
+        float x, y;
+    } corners[] = {{"tl", q.tl, 45.25f, 75.5f}, {"bl", q.bl, 45.25f, 65.5f}, {"tr", q.tr, 55.25f, 75.5f},
+                   {"br", q.br, 55.25f, 65.5f}};
+    for (const auto& c : corners) {
+        EXPECT_EQ(c.corner.vertices.x, c.x) << c.name;
+        EXPECT_EQ(c.corner.vertices.y, c.y) << c.name;
+        EXPECT_EQ(c.corner.vertices.z, 0) << c.name;
+    }
+}
+
 // Drawn as before the quads were built in world space: centred where the particle was emitted,
 // sized and turned with the node's parents, and shifted with the whole scene when it is visited
 // through a transform of its own (as a transition draws a scene).

@@ -44,6 +44,7 @@ protected:
     TextTest() {
         m_host.getView()->setDesignResolutionSize(640, 1024, engine::ResolutionPolicy::SHOW_ALL);
         engine::setDiagnosticHandler([this](const std::string& m) { m_problems.push_back(m); });
+        backend()->recordQuads();
     }
     ~TextTest() override { engine::setDiagnosticHandler(nullptr); }
 
