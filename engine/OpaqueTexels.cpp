@@ -38,8 +38,12 @@ OpaqueTexels::OpaqueTexels(const uint8_t* pixels, PixelFormat format, int width,
     const uint8_t* alpha = pixels + alphaOffset;
     for (int y = 0; y < height; ++y) {
         uint64_t* row = &m_bits[static_cast<size_t>(y) * m_wordsPerRow];
-        for (int x = 0; x < width; ++x, alpha += stride) {
-            if (*alpha == kOpaqueAlpha) row[x / kWordBits] |= uint64_t{1} << (x % kWordBits);
+        for (int x0 = 0; x0 < width; x0 += kWordBits) {
+            // Without branches, so that a picture's worth of texels goes by quickly at upload.
+            const int count = std::min(kWordBits, width - x0);
+            uint64_t word = 0;
+            for (int b = 0; b < count; ++b, alpha += stride) word |= uint64_t{*alpha == kOpaqueAlpha} << b;
+            row[x0 / kWordBits] = word;
         }
     }
 }
