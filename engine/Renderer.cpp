@@ -4,6 +4,7 @@
 
 #include "engine/Director.h"
 #include "engine/NullBackend.h"
+#include "engine/OpaqueDraw.h"
 #include "engine/Program.h"
 #include "engine/QuadGeometry.h"
 #include "engine/Texture2D.h"
@@ -243,7 +244,7 @@ void Renderer::flushQuads(const std::vector<Command>& commands, size_t begin, si
     }
     QuadDraw draw;
     draw.texture = head.texture ? head.texture->getBackendId() : 0;
-    draw.blend = head.blend;
+    draw.blend = blendForQuads(head.texture, head.blend, head.programState, quads, total);
     draw.programState = head.programState;
     draw.quads = quads;
     draw.quadCount = total;

@@ -91,6 +91,7 @@ bool Texture2D::initWithFile(const std::string& path) {
     m_renderTarget = false;
     m_filePath = fullPath;
     m_pixels.clear();
+    m_opaqueTexels = OpaqueTexels(image.getData().data(), m_format, m_width, m_height);
     return upload(image.getData().data());
 }
 
@@ -103,6 +104,7 @@ bool Texture2D::initWithData(const uint8_t* pixels, PixelFormat format, int widt
     m_renderTarget = false;
     m_filePath.clear();
     m_pixels.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * bytesPerPixel(format));
+    m_opaqueTexels = OpaqueTexels(m_pixels.data(), format, width, height);
     return upload(m_pixels.data());
 }
 
@@ -115,6 +117,7 @@ bool Texture2D::initAsRenderTarget(int width, int height) {
     m_renderTarget = true;
     m_filePath.clear();
     m_pixels.clear();
+    m_opaqueTexels = OpaqueTexels();
     return upload(nullptr);
 }
 
@@ -132,6 +135,7 @@ void Texture2D::recreateOnBackend() {
         if (image.initWithFile(m_filePath)) {
             m_width = image.getWidth();
             m_height = image.getHeight();
+            m_opaqueTexels = OpaqueTexels(image.getData().data(), m_format, m_width, m_height);
             upload(image.getData().data());
         }
     } else if (!m_pixels.empty()) {

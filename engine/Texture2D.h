@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/OpaqueTexels.h"
 #include "engine/Ref.h"
 #include "engine/RenderBackend.h"
 #include "engine/RenderTypes.h"
@@ -43,6 +44,9 @@ public:
     const std::string& getFilePath() const { return m_filePath; }
     bool isRenderTarget() const { return m_renderTarget; }
 
+    // Which of its texels are opaque, as uploaded; nothing for a render target.
+    const OpaqueTexels& getOpaqueTexels() const { return m_opaqueTexels; }
+
     void setSmoothFilter(bool smooth);
     bool isSmoothFilter() const { return m_smooth; }
 
@@ -70,6 +74,7 @@ private:
     bool m_renderTarget = false;
     std::string m_filePath;
     std::vector<uint8_t> m_pixels;  // kept for textures made from pixels
+    OpaqueTexels m_opaqueTexels;
 };
 
 }  // namespace engine

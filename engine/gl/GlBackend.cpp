@@ -21,6 +21,7 @@ constexpr GLint kPositionOffset = 0;
 constexpr GLint kColorOffset = 12;
 constexpr GLint kTexCoordOffset = 16;
 constexpr GLsizei kVertexStride = sizeof(V3F_C4B_T2F);
+const Color4F kOpaqueBlack(0, 0, 0, 1);  // the screen at the start of each frame
 
 std::string infoLog(GLuint object, bool isProgram) {
     GLint length = 0;
@@ -92,12 +93,15 @@ GlBackend::GlBackend() {
 
 GlBackend::~GlBackend() {
     if (m_builtin.program) glDeleteProgram(m_builtin.program);
+    if (m_builtinOpaque.program) glDeleteProgram(m_builtinOpaque.program);
     if (m_whiteTexture) glDeleteTextures(1, &m_whiteTexture);
 }
 
 void GlBackend::buildOwnObjects() {
     m_builtin = ProgramInfo{};
     m_builtin.program = linkProgram(kBuiltinVertexShader, kBuiltinFragmentShader);
+    m_builtinOpaque = ProgramInfo{};
+    m_builtinOpaque.program = linkProgram(kBuiltinVertexShader, kBuiltinOpaqueFragmentShader);
     const uint8_t white[4] = {255, 255, 255, 255};
     m_whiteTexture = createTexture(1, 1, PixelFormat::RGBA8888, white);
     glDisable(GL_DEPTH_TEST);
@@ -111,6 +115,7 @@ void GlBackend::forgetAll() {
     m_targetViewports.clear();
     m_enabledAttributes.clear();
     m_builtin = ProgramInfo{};
+    m_builtinOpaque = ProgramInfo{};
     m_whiteTexture = 0;
 }
 
@@ -137,20 +142,23 @@ void GlBackend::useViewport(const Viewport& viewport) {
 void GlBackend::beginFrame() {
     m_drawCalls = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_boundTarget = 0;
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    m_scissorEnabled = false;
+    clear(kOpaqueBlack);
 }
 
 void GlBackend::endFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
+    m_scissorEnabled = false;
     glFlush();
 }
 
 void GlBackend::bindRenderTarget(RenderTargetId target, const Mat4& projection) {
     m_projection = projection;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
+    m_boundTarget = target;
     if (target == 0) {
         useViewport(screenViewport());
         return;
@@ -162,9 +170,12 @@ void GlBackend::bindRenderTarget(RenderTargetId target, const Mat4& projection) 
 void GlBackend::clear(const Color4F& color) {
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    // A clipped clear leaves the rest of the screen as it was.
+    if (m_boundTarget == 0) m_screenBlack = color == kOpaqueBlack && (m_screenBlack || !m_scissorEnabled);
 }
 
 void GlBackend::setScissor(bool enabled, const Rect& rect) {
+    m_scissorEnabled = enabled;
     if (!enabled) {
         glDisable(GL_SCISSOR_TEST);
         return;
@@ -287,7 +298,13 @@ GLint GlBackend::attribute(ProgramInfo& info, const std::string& name) {
 
 void GlBackend::useBlend(const BlendFunc& blend) {
     if (m_blendKnown && blend == m_blend) return;
-    glBlendFunc(static_cast<GLenum>(blend.src), static_cast<GLenum>(blend.dst));
+    // One, Zero is the source as it stands: blending off gives the same without reading the target.
+    if (blend == BlendFunc::DISABLE) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(static_cast<GLenum>(blend.src), static_cast<GLenum>(blend.dst));
+    }
     m_blend = blend;
     m_blendKnown = true;
 }
@@ -317,9 +334,10 @@ void GlBackend::setStateUniforms(ProgramInfo& info, const ProgramState& state, G
     }
 }
 
-GlBackend::ProgramInfo* GlBackend::prepareVertexDraw(const ProgramState* state, TextureId texture,
-                                                     const BlendFunc& blend, const V3F_C4B_T2F* vertices) {
-    ProgramInfo* info = &m_builtin;
+GlBackend::ProgramInfo* GlBackend::prepareVertexDraw(ProgramInfo& builtin, const ProgramState* state,
+                                                     TextureId texture, const BlendFunc& blend,
+                                                     const V3F_C4B_T2F* vertices) {
+    ProgramInfo* info = &builtin;
     if (state) {
         info = findProgram(state->getProgram()->getBackendId());
         if (!info) return nullptr;
@@ -351,22 +369,46 @@ GlBackend::ProgramInfo* GlBackend::prepareVertexDraw(const ProgramState* state, 
     return info;
 }
 
+bool GlBackend::coversBlackScreen(const QuadDraw& draw) const {
+    if (!m_screenBlack || m_boundTarget != 0 || draw.quadCount != 1 || draw.programState ||
+        draw.blend != BlendFunc::ALPHA_PREMULTIPLIED) {
+        return false;
+    }
+    // Its triangles (tl, bl, tr) and (tr, bl, br) must not overlap: tl and br on opposite sides of the
+    // shared edge bl-tr, so that no pixel is drawn twice.
+    const V3F_C4B_T2F_Quad& q = draw.quads[0];
+    const auto side = [&](const Vec3& p) {
+        const Vec3& a = q.bl.vertices;
+        const Vec3& b = q.tr.vertices;
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    return side(q.tl.vertices) * side(q.br.vertices) < 0;
+}
+
+void GlBackend::drewOnTarget() {
+    if (m_boundTarget == 0) m_screenBlack = false;
+    ++m_drawCalls;
+}
+
 void GlBackend::drawQuads(const QuadDraw& draw) {
+    const bool ontoBlack = coversBlackScreen(draw);
+    ProgramInfo& builtin = ontoBlack ? m_builtinOpaque : m_builtin;
+    const BlendFunc& blend = ontoBlack ? BlendFunc::DISABLE : draw.blend;
     for (size_t first = 0; first < draw.quadCount; first += kMaxQuadsPerCall) {
         const size_t count = std::min(kMaxQuadsPerCall, draw.quadCount - first);
-        if (!prepareVertexDraw(draw.programState, draw.texture, draw.blend, &draw.quads[first].tl)) return;
+        if (!prepareVertexDraw(builtin, draw.programState, draw.texture, blend, &draw.quads[first].tl)) return;
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, m_quadIndices.data());
         disableAttributes();
-        ++m_drawCalls;
+        drewOnTarget();
     }
 }
 
 void GlBackend::drawTriangles(const TriangleDraw& draw) {
     if (draw.vertexCount == 0) return;
-    if (!prepareVertexDraw(draw.programState, draw.texture, draw.blend, draw.vertices)) return;
+    if (!prepareVertexDraw(m_builtin, draw.programState, draw.texture, draw.blend, draw.vertices)) return;
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(draw.vertexCount));
     disableAttributes();
-    ++m_drawCalls;
+    drewOnTarget();
 }
 
 void GlBackend::drawTriangleStrip(const ProgramState& state, size_t vertexCount) {
@@ -384,7 +426,7 @@ void GlBackend::drawTriangleStrip(const ProgramState& state, size_t vertexCount)
     }
     glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(vertexCount));
     disableAttributes();
-    ++m_drawCalls;
+    drewOnTarget();
 }
 
 }  // namespace engine::gl

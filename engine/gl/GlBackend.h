@@ -18,7 +18,11 @@ namespace engine::gl {
 // The screen is the current context's default framebuffer: each frame starts by clearing it to black,
 // and the picture goes into the director's GL view viewport (the letterboxed show-all rectangle).
 // Texture A8 data is uploaded as white with that alpha. Triangle strips (custom programs) blend with
-// the default SrcAlpha, OneMinusSrcAlpha.
+// the default SrcAlpha, OneMinusSrcAlpha. BlendFunc::DISABLE draws with blending off.
+//
+// While nothing but that black is on the screen, a single quad of the built-in program blended
+// premultiplied (One, OneMinusSrcAlpha) gives exactly its colour with alpha 1, so it is drawn that way
+// with blending off (the picture of a render texture shown over the whole window costs no reading).
 //
 // Needs a current GLES2 context from construction to destruction. After a lost context, make the new
 // one current and call contextRecreated() before the renderer re-creates its resources.
@@ -30,7 +34,7 @@ public:
     GlBackend& operator=(const GlBackend&) = delete;
 
     // False when the built-in program or texture could not be made (no usable context).
-    bool isReady() const { return m_builtin.program != 0 && m_whiteTexture != 0; }
+    bool isReady() const { return m_builtin.program != 0 && m_builtinOpaque.program != 0 && m_whiteTexture != 0; }
     // Forgets every object of the lost context and builds the backend's own ones in the current context.
     void contextRecreated();
 
@@ -73,11 +77,15 @@ private:
     ProgramInfo* findProgram(GLuint program);
     GLint uniform(ProgramInfo& info, const std::string& name);
     GLint attribute(ProgramInfo& info, const std::string& name);
-    // Uses the draw's program (the built-in one without a state) with u_MVPMatrix = the projection and
+    // Uses the draw's program (`builtin` without a state) with u_MVPMatrix = the projection and
     // u_texture on unit 0, plus the state's own uniforms; binds the vertex attributes of `vertices`.
     // Null when the state's program is unknown.
-    ProgramInfo* prepareVertexDraw(const ProgramState* state, TextureId texture, const BlendFunc& blend,
-                                   const V3F_C4B_T2F* vertices);
+    ProgramInfo* prepareVertexDraw(ProgramInfo& builtin, const ProgramState* state, TextureId texture,
+                                   const BlendFunc& blend, const V3F_C4B_T2F* vertices);
+    // Whether `draw` is one quad drawn premultiplied onto the screen while it holds only its black.
+    bool coversBlackScreen(const QuadDraw& draw) const;
+    // A draw went to the bound target.
+    void drewOnTarget();
     // The state's textures from `firstUnit` on and its matrices.
     void setStateUniforms(ProgramInfo& info, const ProgramState& state, GLint firstUnit);
     void enableAttribute(GLint location);
@@ -87,12 +95,16 @@ private:
     Viewport screenViewport() const;
 
     ProgramInfo m_builtin;
+    ProgramInfo m_builtinOpaque;  // the built-in program writing alpha 1
     GLuint m_whiteTexture = 0;  // stands in for "no texture"
     std::unordered_map<GLuint, ProgramInfo> m_programs;
     std::unordered_map<GLuint, Viewport> m_targetViewports;  // framebuffer → its texture's full size
     std::vector<uint16_t> m_quadIndices;
     std::vector<GLint> m_enabledAttributes;
 
+    RenderTargetId m_boundTarget = 0;
+    bool m_scissorEnabled = false;
+    bool m_screenBlack = false;  // the screen holds only opaque black since it was last cleared
     Mat4 m_projection;
     Viewport m_viewport;
     BlendFunc m_blend;

@@ -36,4 +36,19 @@ void main() {
 }
 )";
 
+const char* const kBuiltinOpaqueFragmentShader = R"(
+#ifdef GL_ES
+precision lowp float;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+#else
+varying vec4 v_color;
+varying vec2 v_texCoord;
+#endif
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = vec4((v_color * texture2D(u_texture, v_texCoord)).rgb, 1.0);
+}
+)";
+
 }  // namespace engine::gl

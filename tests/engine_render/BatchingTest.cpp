@@ -66,7 +66,10 @@ TEST_F(Batching, ConsecutiveSpritesOfOneTextureShareADrawCallAndATextureChangeSp
 }
 
 TEST_F(Batching, SpritesWithDifferentBlendOrProgramStateDoNotMerge) {
-    Texture2D* a = makeTexture(1);
+    // Translucent, so that every draw keeps the blending its sprite asks for.
+    std::vector<uint8_t> px = rendertest::patternPixels(4, 4, 1);
+    for (size_t alpha = 3; alpha < px.size(); alpha += 4) px[alpha] = 128;
+    Texture2D* a = Texture2D::createWithData(px.data(), PixelFormat::RGBA8888, 4, 4);
     ProgramState* shaded = ProgramState::create(Program::createFromSources("void main(){}", "void main(){}"));
     Node* root = Node::create();
     Sprite* plain = Sprite::createWithTexture(a);
