@@ -53,10 +53,19 @@ bool OpaqueTexels::coversAll(const Tex2F& a, const Tex2F& b) const {
     if (!std::isfinite(a.u) || !std::isfinite(a.v) || !std::isfinite(b.u) || !std::isfinite(b.v)) return false;
     const TexelSpan xs = spanOf(std::min(a.u, b.u) * m_width, std::max(a.u, b.u) * m_width, m_width);
     const TexelSpan ys = spanOf(std::min(a.v, b.v) * m_height, std::max(a.v, b.v) * m_height, m_height);
-    return allSet(xs.first, ys.first, xs.last, ys.last);
+    const Span span{xs.first, ys.first, xs.last, ys.last};
+    for (size_t i = 0; i < m_answerCount; ++i) {
+        if (m_answers[i].span == span) return m_answers[i].opaque;
+    }
+    const bool opaque = allSet(span);
+    m_answers[m_nextAnswer] = Answer{span, opaque};
+    m_nextAnswer = (m_nextAnswer + 1) % kRememberedAnswers;
+    m_answerCount = std::min(m_answerCount + 1, kRememberedAnswers);
+    return opaque;
 }
 
-bool OpaqueTexels::allSet(int x0, int y0, int x1, int y1) const {
+bool OpaqueTexels::allSet(const Span& span) const {
+    const int x0 = span.x0, y0 = span.y0, x1 = span.x1, y1 = span.y1;
     const size_t firstWord = static_cast<size_t>(x0 / kWordBits);
     const size_t lastWord = static_cast<size_t>(x1 / kWordBits);
     const uint64_t firstMask = ~uint64_t{0} << (x0 % kWordBits);

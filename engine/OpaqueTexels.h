@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -25,7 +26,22 @@ public:
 
 private:
     // Texels x0..x1 of rows y0..y1, inclusive and inside the picture.
-    bool allSet(int x0, int y0, int x1, int y1) const;
+    struct Span {
+        int x0, y0, x1, y1;
+        bool operator==(const Span& o) const { return x0 == o.x0 && y0 == o.y0 && x1 == o.x1 && y1 == o.y1; }
+    };
+    bool allSet(const Span& span) const;
+
+    // The answers to the last few questions: a sprite asks the same one every frame, and the answer
+    // for a large opaque picture reads all its bits.
+    static constexpr size_t kRememberedAnswers = 8;
+    struct Answer {
+        Span span;
+        bool opaque;
+    };
+    mutable std::array<Answer, kRememberedAnswers> m_answers{};
+    mutable size_t m_answerCount = 0;
+    mutable size_t m_nextAnswer = 0;
 
     int m_width = 0;
     int m_height = 0;

@@ -69,6 +69,31 @@ TEST(OpaqueTexels, ASampleReadsTheTwoNearestTexelsAlongEachAxisClampedToTheEdge)
     }
 }
 
+// The same picture asked again and again, in changing order, about spans that differ in a single
+// edge and about more spans than it remembers answers: every answer is the one a fresh picture gives.
+TEST(OpaqueTexels, AQuestionAskedAgainGetsTheSameAnswer) {
+    constexpr int kW = 8;
+    constexpr int kH = 8;
+    const std::vector<uint8_t> px = pictureWithHole(kW, kH, 4, 4);
+    const OpaqueTexels texels(px.data(), PixelFormat::RGBA8888, kW, kH);
+    struct Span {
+        float x0, y0, x1, y1;  // texel positions; samples up to 4 read texel 4, the hole
+    };
+    std::vector<Span> spans = {{0, 0, 3, 4}, {0, 0, 4, 3}, {0, 0, 4, 4}, {0, 0, 3, 3},
+                               {5, 0, 8, 8}, {5.5f, 0, 8, 8}, {0, 5, 8, 8}, {0, 5.5f, 8, 8}};
+    for (int i = 0; i < 10; ++i) spans.push_back({6.5f, 0.5f + 0.1f * static_cast<float>(i), 8, 8});
+    for (int round = 0; round < 3; ++round) {
+        for (size_t k = 0; k < spans.size(); ++k) {
+            const Span& s = spans[(k * (2 * static_cast<size_t>(round) + 1)) % spans.size()];
+            SCOPED_TRACE(::testing::Message() << "round " << round << ": " << s.x0 << ", " << s.y0 << " to " << s.x1
+                                              << ", " << s.y1);
+            const OpaqueTexels fresh(px.data(), PixelFormat::RGBA8888, kW, kH);
+            EXPECT_EQ(texels.coversAll(at(s.x0, s.y0, kW, kH), at(s.x1, s.y1, kW, kH)),
+                      fresh.coversAll(at(s.x0, s.y0, kW, kH), at(s.x1, s.y1, kW, kH)));
+        }
+    }
+}
+
 TEST(OpaqueTexels, RowsWiderThanAWordAreReadAcrossTheirWords) {
     constexpr int kW = 150;  // three 64-bit words a row
     constexpr int kH = 2;
