@@ -137,34 +137,32 @@ float magnitudeOf(float angle) {
 }  // namespace
 
 float sine(float angle) {
-    if (!isFinite(angle)) {
-        return std::numeric_limits<float>::quiet_NaN();
-    }
-    const Reduced r = reduce(magnitudeOf(angle));
-    double value = 0.0;
-    switch (r.quadrant) {
-    case 0: value = sineNear(r.rest); break;
-    case 1: value = cosineNear(r.rest); break;
-    case 2: value = -sineNear(r.rest); break;
-    default: value = -cosineNear(r.rest); break;
-    }
-    // sin(-x) = -sin(x), and -0 stays -0.
-    return static_cast<float>(isNegative(angle) ? -value : value);
+    return sineCosine(angle).sine;
 }
 
 float cosine(float angle) {
+    return sineCosine(angle).cosine;
+}
+
+SineCosine sineCosine(float angle) {
     if (!isFinite(angle)) {
-        return std::numeric_limits<float>::quiet_NaN();
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        return SineCosine{nan, nan};
     }
     const Reduced r = reduce(magnitudeOf(angle));
-    double value = 0.0;
+    // The angle's magnitude is a quarter turn times the quadrant, plus the rest.
+    const double nearSine = sineNear(r.rest);
+    const double nearCosine = cosineNear(r.rest);
+    double sineValue = 0.0;
+    double cosineValue = 0.0;
     switch (r.quadrant) {
-    case 0: value = cosineNear(r.rest); break;
-    case 1: value = -sineNear(r.rest); break;
-    case 2: value = -cosineNear(r.rest); break;
-    default: value = sineNear(r.rest); break;
+    case 0: sineValue = nearSine; cosineValue = nearCosine; break;
+    case 1: sineValue = nearCosine; cosineValue = -nearSine; break;
+    case 2: sineValue = -nearSine; cosineValue = -nearCosine; break;
+    default: sineValue = -nearCosine; cosineValue = nearSine; break;
     }
-    return static_cast<float>(value);
+    // sin(-x) = -sin(x), and -0 stays -0; cos(-x) = cos(x).
+    return SineCosine{static_cast<float>(isNegative(angle) ? -sineValue : sineValue), static_cast<float>(cosineValue)};
 }
 
 }  // namespace box2d_trig

@@ -7,6 +7,12 @@
 // it). NaN and infinities give the one quiet NaN (bits 0x7fc00000) whatever the CPU's default NaN.
 namespace box2d_trig {
 
+struct SineCosine {
+    float sine;
+    float cosine;
+};
+// Both from one reduction of the angle, as a rotation takes them.
+SineCosine sineCosine(float angle);
 float sine(float angle);
 float cosine(float angle);
 

@@ -54,13 +54,12 @@ bool OpaqueTexels::coversAll(const Tex2F& a, const Tex2F& b) const {
     const TexelSpan xs = spanOf(std::min(a.u, b.u) * m_width, std::max(a.u, b.u) * m_width, m_width);
     const TexelSpan ys = spanOf(std::min(a.v, b.v) * m_height, std::max(a.v, b.v) * m_height, m_height);
     const Span span{xs.first, ys.first, xs.last, ys.last};
-    for (size_t i = 0; i < m_answerCount; ++i) {
-        if (m_answers[i].span == span) return m_answers[i].opaque;
+    for (const Answer& answer : m_answers) {
+        if (answer.span == span) return answer.opaque;
     }
     const bool opaque = allSet(span);
     m_answers[m_nextAnswer] = Answer{span, opaque};
     m_nextAnswer = (m_nextAnswer + 1) % kRememberedAnswers;
-    m_answerCount = std::min(m_answerCount + 1, kRememberedAnswers);
     return opaque;
 }
 

@@ -33,14 +33,13 @@ private:
     bool allSet(const Span& span) const;
 
     // The answers to the last few questions: a sprite asks the same one every frame, and the answer
-    // for a large opaque picture reads all its bits.
+    // for a large opaque picture reads all its bits. An empty slot holds a span no question has.
     static constexpr size_t kRememberedAnswers = 8;
     struct Answer {
-        Span span;
-        bool opaque;
+        Span span{-1, -1, -1, -1};
+        bool opaque = false;
     };
     mutable std::array<Answer, kRememberedAnswers> m_answers{};
-    mutable size_t m_answerCount = 0;
     mutable size_t m_nextAnswer = 0;
 
     int m_width = 0;

@@ -125,6 +125,12 @@ double contrastRatio(const AuditRgb& a, const AuditRgb& b) {
     return engine::contrastRatio(luminance(a), luminance(b));
 }
 
+std::vector<engine::Label*> groupTexts(const AuditScene& scene) {
+    std::vector<engine::Label*> texts;
+    for (const LabelGroup& group : groupsOf(scene)) texts.push_back(group.top->label);
+    return texts;
+}
+
 PixelRect pixelRectOf(const AuditBox& design, const AuditBox& window, const AuditImage& image) {
     const double sx = image.width / static_cast<double>(window.width());
     const double sy = image.height / static_cast<double>(window.height());

@@ -31,6 +31,9 @@ TextPixels measureText(const AuditImage& withText, const AuditImage& withoutText
 // The pixels a box of design units covers, clipped to the picture; the picture shows `window`.
 PixelRect pixelRectOf(const AuditBox& design, const AuditBox& window, const AuditImage& image);
 
+// The label of every group that is drawn last: the text itself, over its outline or rim.
+std::vector<engine::Label*> groupTexts(const AuditScene& scene);
+
 // Marks the label groups wholly under an opaque picture drawn above them that show no glyph pixels.
 void markHiddenLabels(AuditScene& scene, const AuditImage& withText, const AuditImage& withoutText);
 

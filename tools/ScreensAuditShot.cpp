@@ -1,6 +1,5 @@
 #include "tools/ScreensAuditShot.h"
 
-#include <map>
 #include <vector>
 
 #include "ccx/CCxUtilScreen.h"
@@ -55,21 +54,13 @@ bool drawWithoutLabels(AuditDriver& driver, const AuditScene& scene, int width, 
 // drawn beneath them, its outline or rim included; shadows off, as in the text's own picture.
 bool drawUnderTexts(AuditDriver& driver, const AuditScene& scene, int width, int height, AuditImage& image,
                     std::string& error) {
-    std::map<int, engine::Label*> tops;
-    std::map<int, int> topOrders;
-    for (const AuditLabel& entry : scene.labels) {
-        const auto order = topOrders.find(entry.group);
-        if (order != topOrders.end() && order->second > entry.drawOrder) continue;
-        topOrders[entry.group] = entry.drawOrder;
-        tops[entry.group] = entry.label;
-    }
     struct Hidden {
         engine::Label* label;
         uint8_t opacity;
         bool cascades;
     };
     std::vector<Hidden> hidden;
-    for (const auto& [group, label] : tops) {
+    for (engine::Label* label : groupTexts(scene)) {
         // Its own glyphs go; a rim drawn as its child keeps its own opacity.
         hidden.push_back({label, label->getOpacity(), label->isCascadeOpacityEnabled()});
         label->setCascadeOpacityEnabled(false);

@@ -21,6 +21,7 @@ void main() {
 }
 )";
 
+// With ALPHA_ONE defined, the colour is written with alpha 1.
 const char* const kBuiltinFragmentShader = R"(
 #ifdef GL_ES
 precision lowp float;
@@ -32,23 +33,14 @@ varying vec2 v_texCoord;
 #endif
 uniform sampler2D u_texture;
 void main() {
-    gl_FragColor = v_color * texture2D(u_texture, v_texCoord);
+    vec4 color = v_color * texture2D(u_texture, v_texCoord);
+#ifdef ALPHA_ONE
+    color.a = 1.0;
+#endif
+    gl_FragColor = color;
 }
 )";
 
-const char* const kBuiltinOpaqueFragmentShader = R"(
-#ifdef GL_ES
-precision lowp float;
-varying lowp vec4 v_color;
-varying mediump vec2 v_texCoord;
-#else
-varying vec4 v_color;
-varying vec2 v_texCoord;
-#endif
-uniform sampler2D u_texture;
-void main() {
-    gl_FragColor = vec4((v_color * texture2D(u_texture, v_texCoord)).rgb, 1.0);
-}
-)";
+const std::string kBuiltinOpaqueFragmentShader = std::string("#define ALPHA_ONE\n") + kBuiltinFragmentShader;
 
 }  // namespace engine::gl

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace engine::gl {
 
@@ -6,6 +7,6 @@ namespace engine::gl {
 extern const char* const kBuiltinVertexShader;
 extern const char* const kBuiltinFragmentShader;
 // The same colour with alpha 1: what premultiplied blending of that colour onto opaque black gives.
-extern const char* const kBuiltinOpaqueFragmentShader;
+extern const std::string kBuiltinOpaqueFragmentShader;
 
 }  // namespace engine::gl
